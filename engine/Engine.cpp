@@ -1,0 +1,129 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Template.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Display.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+/// A stall, such as a spell in the background, counts as no more game time than this.
+constexpr double longestFrameSeconds = 1.0 / 3;
+
+struct ShutdownList {
+    std::mutex mutex;
+    std::vector<Action<>> actions;
+
+    static ShutdownList& Get() {
+        static ShutdownList list;
+        return list;
+    }
+
+    Action<> TakeLast() {
+        const std::lock_guard lock(mutex);
+        if (actions.empty())
+            return {};
+        const Action<> last = actions.back();
+        actions.pop_back();
+        return last;
+    }
+};
+
+struct LayerNames {
+    std::vector<std::string> layers;
+    FIELDS(layers)
+};
+
+} // namespace
+
+/// In order of construction: each may rely on those above it, also while it is torn down.
+struct Engine::Services {
+    explicit Services(const EngineOptions& options)
+        : clock(options.steppedFrom), random(options.seed), display(options.size), assets(options.assetFolders) {}
+
+    Clock clock;
+    Random random;
+    Time time;
+    Display display;
+    Assets assets;
+    Scene scene;
+    RoutineRunner routines;
+};
+
+Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
+    CreatePrivateFolder(options.dataFolder);
+    services = std::make_unique<Services>(options);
+    services->scene.NameLayers(services->assets.Require<LayerNames>("builtin/Layers")->layers);
+}
+
+Engine::~Engine() {
+    services->scene.Clear();
+    while (const Action<> action = ShutdownList::Get().TakeLast())
+        RunGuarded(action);
+    services->scene.Clear();
+}
+
+void Engine::LoadScene(std::string_view name) {
+    Assets& assets = services->assets;
+    const std::string address = Format("scenes/{0}", name);
+    if (!assets.Index().Find(address, Template::extensions)) {
+        std::string known;
+        for (const AssetFile* file : assets.Index().WithLabel("scenes", Template::extensions)) {
+            const size_t start = file->name.rfind('/') + 1;
+            known += (known.empty() ? "" : ", ") + file->name.substr(start, file->name.rfind('.') - start);
+        }
+        throw AssetError(Format("unknown scene \"{0}\"; the scenes are: {1}", name, known));
+    }
+    const int earlierFailures = assets.FailureCount();
+    Instantiate(assets.Require<Template>(address)->Root());
+    if (assets.FailureCount() > earlierFailures)
+        throw AssetError(Format("the scene \"{0}\" cannot start without its assets", name));
+    services->scene.NotifyPause(false);
+}
+
+void Engine::RunFrame() {
+    Services& all = *services;
+    all.time.BeginFrame(BeginFrame());
+    all.scene.StartComponents();
+    all.assets.Update();
+    all.scene.Update();
+    all.routines.Update();
+    all.scene.LateUpdate();
+    all.scene.FlushDestroyed();
+    all.routines.EndFrame();
+    all.scene.FlushDestroyed();
+}
+
+void Engine::RunFor(double seconds) {
+    for (long frames = std::lround(seconds / steppedFrameSeconds); frames > 0 && !isQuitting; --frames)
+        RunFrame();
+}
+
+void Engine::SetPaused(bool shouldPause) {
+    if (std::exchange(isPaused, shouldPause) != shouldPause)
+        services->scene.NotifyPause(shouldPause);
+}
+
+void Engine::AtShutdown(Action<> action) {
+    const std::lock_guard lock(ShutdownList::Get().mutex);
+    ShutdownList::Get().actions.push_back(std::move(action));
+}
+
+/// Moves the clock on when stepped; gives the frame's length in real seconds.
+double Engine::BeginFrame() {
+    Clock& clock = services->clock;
+    if (clock.IsManual()) {
+        clock.Advance(steppedFrameSeconds);
+        return steppedFrameSeconds;
+    }
+    const double now = clock.RealTime();
+    return std::min(now - std::exchange(lastFrameTime, now), longestFrameSeconds);
+}
