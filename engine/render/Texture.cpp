@@ -1,0 +1,66 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Format.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded) {
+    if (!decoded)
+        return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba)
+        return nullptr;
+    const Vec2Int size{rgba->w, rgba->h};
+    std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4);
+    for (int row = 0; row < size.y; ++row)
+        std::memcpy(&pixels[static_cast<size_t>(row) * size.x * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch, static_cast<size_t>(size.x) * 4);
+    SDL_FreeSurface(rgba);
+    return std::make_shared<Texture>(size, std::move(pixels));
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
+    const std::string bytes = file.Read();
+    if (auto texture = Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}))
+        return texture;
+    throw AssetError(Format("{0} is not a picture: {1}", file.name, IMG_GetError()));
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromSurface(IMG_Load_RW(stream, 1));
+}
+
+Texture::Texture(Vec2Int size, std::vector<uint8_t> pixels) : size(size), pixels(std::move(pixels)) {
+    this->pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
+}
+
+void Texture::Write(Vec2Int origin, Vec2Int extent, std::span<const uint8_t> rgba) {
+    for (int row = 0; row < extent.y; ++row)
+        std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(row) * extent.x * 4, extent.x * 4,
+                    pixels.begin() + (static_cast<ptrdiff_t>(origin.y + row) * size.x + origin.x) * 4);
+    ++revision;
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
+    auto sprite = Of(Texture::Load(file));
+    sprite->name = file.name.substr(0, file.name.rfind('.'));
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Of(std::shared_ptr<Texture> texture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->size = texture->Size();
+    sprite->uv = {0, 0, 1, 1};
+    sprite->texture = std::move(texture);
+    return sprite;
+}

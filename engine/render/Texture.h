@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/assets/AssetIndex.h"
+#include "engine/base/Math.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+/// An RGBA picture with straight alpha, held on the CPU and uploaded by the renderer when it changes. Sprites
+/// share atlas pages; a downloaded picture, the glyph atlas or a screen capture is a texture of its own.
+class Texture {
+public:
+    static constexpr std::string_view extensions = ".png .svg .jpg";
+
+    /// Throws `AssetError` when the file is not a picture.
+    static std::shared_ptr<Texture> Load(const AssetFile& file);
+
+    /// Decodes PNG or JPEG bytes; none when they are not a picture.
+    static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes);
+
+    Texture(Vec2Int size, std::vector<uint8_t> pixels);
+
+    Vec2Int Size() const { return size; }
+
+    /// Four bytes a pixel, rows from the top.
+    const std::vector<uint8_t>& Pixels() const { return pixels; }
+
+    /// Replaces a part of the picture; the renderer uploads it before the next draw.
+    void Write(Vec2Int origin, Vec2Int extent, std::span<const uint8_t> rgba);
+
+    /// Changes with every write; for the renderer's upload.
+    unsigned Revision() const { return revision; }
+
+    /// The renderer's handle, 0 until it has been uploaded.
+    unsigned deviceHandle = 0;
+
+    /// Nearest-neighbour sampling instead of linear.
+    bool isPixelated = false;
+
+private:
+    Vec2Int size;
+    std::vector<uint8_t> pixels;
+    unsigned revision = 1;
+};
+
+/// A picture as the game uses it: a region of a texture, usually a shared atlas page. "Art/Icon/x.png" may be
+/// served by x.svg. A sprite named "x.svg" may carry its nine-slice border as the root's `data-border="l b r t"`
+/// attribute, in pixels.
+class Sprite {
+public:
+    static constexpr std::string_view extensions = Texture::extensions;
+
+    /// Throws `AssetError`.
+    static std::shared_ptr<Sprite> Load(const AssetFile& file);
+
+    /// The whole of a texture of its own.
+    static std::shared_ptr<Sprite> Of(std::shared_ptr<Texture> texture);
+
+    std::string name;
+    std::shared_ptr<Texture> texture;
+
+    /// The region in the texture, 0 to 1, y up from the bottom.
+    Rect uv;
+
+    /// In pixels of the source picture.
+    Vec2 size{0};
+
+    /// Left, bottom, right and top, in pixels; all 0 for a sprite that is not nine-sliced.
+    Vec4 border{0};
+
+    /// The number of pixels in one world unit, for sprites drawn on the board.
+    float pixelsPerUnit = 100;
+};
