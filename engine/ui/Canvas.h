@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Camera.h"
+
+NAMED_ENUM(CanvasRenderMode, ScreenSpaceCamera, WorldSpace);
+
+/// The root of a tree of graphics. In screen-space mode it stands in front of its camera and fills the display;
+/// its rectangle is then the display's size divided by `ScaleFactor`.
+class Canvas : public Component {
+public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
+
+    /// The camera that sees the canvas; a screen-space canvas without one uses the main camera.
+    Ref<Camera> worldCamera;
+
+    /// How far in front of the camera a screen-space canvas stands, in world units.
+    float planeDistance = 100;
+
+    /// A nested canvas keeps its parent's order unless this is set.
+    bool overrideSorting = false;
+    int sortingOrder = 0;
+
+    COMPONENT_FIELDS(Component, renderMode, worldCamera, planeDistance, overrideSorting, sortingOrder)
+
+    /// The order that the graphics below it draw with.
+    int EffectiveSortingOrder() const;
+
+    /// The outermost canvas above this one, or this one.
+    Canvas& RootCanvas();
+
+    /// The camera that draws it and converts pointer positions for it; null when there is none.
+    Camera* EventCamera() const;
+
+    /// Display pixels per canvas unit; the scaler sets it.
+    float ScaleFactor() const { return scaleFactor; }
+    void SetScaleFactor(float factor);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    float scaleFactor = 1;
+};
