@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the command line asks of a start of the game.
+struct StartOptions {
+    std::string scene = "main";
+    std::optional<std::string> settingsFile;
+
+    /// Where preferences, the log and the local backend's files are kept.
+    std::string dataFolder;
+
+    /// The display's size in pixels.
+    Vec2Int size{750, 1624};
+
+    /// For a repeatable run: the seed of chance, and the moment at which the clock starts.
+    uint64_t seed = 0;
+    std::optional<double> now;
+};
+
+/// The outcome of reading the command line: options to start with, or a text to print and a status to exit with.
+struct ParsedCommandLine {
+    std::optional<StartOptions> options;
+    std::string message;
+    int exitStatus = 0;
+};
+
+/// Reads the game's options; `withReplay` adds `--seed` and `--now`, which the driver takes.
+ParsedCommandLine ParseCommandLine(std::string_view program, const std::vector<std::string>& arguments,
+                                   bool withReplay);
+
+/// `$XDG_DATA_HOME/lumbri`, or `~/.local/share/lumbri`.
+std::string DefaultDataFolder();
