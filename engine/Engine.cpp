@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/assets/Template.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -47,12 +48,14 @@ struct LayerNames {
 /// In order of construction: each may rely on those above it, also while it is torn down.
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
-        : clock(options.steppedFrom), random(options.seed), display(options.size), assets(options.assetFolders) {}
+        : clock(options.steppedFrom), random(options.seed), display(options.size),
+          audio(options.steppedFrom.has_value()), assets(options.assetFolders) {}
 
     Clock clock;
     Random random;
     Time time;
     Display display;
+    Audio audio;
     Assets assets;
     Scene scene;
     RoutineRunner routines;
@@ -108,8 +111,10 @@ void Engine::RunFor(double seconds) {
 }
 
 void Engine::SetPaused(bool shouldPause) {
-    if (std::exchange(isPaused, shouldPause) != shouldPause)
-        services->scene.NotifyPause(shouldPause);
+    if (std::exchange(isPaused, shouldPause) == shouldPause)
+        return;
+    services->audio.SetPaused(shouldPause);
+    services->scene.NotifyPause(shouldPause);
 }
 
 void Engine::AtShutdown(Action<> action) {
