@@ -39,6 +39,10 @@ Ref<SceneObject> PelmoPool::Pop(ObjectAction enable) {
     return go;
 }
 
+int PelmoPool::Count() const {
+    return static_cast<int>(std::ranges::count_if(pool, [](const Ref<SceneObject>& go) { return bool(go); }));
+}
+
 void PelmoPool::Clear(bool clearDaley) {
     for (const Ref<SceneObject>& go : pool)
         if (go)

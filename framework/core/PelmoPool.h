@@ -28,8 +28,8 @@ public:
     /// active, and handed to `enable` before it is returned.
     virtual Ref<SceneObject> Pop(ObjectAction enable = {});
 
-    /// The number of idle objects.
-    int Count() const { return static_cast<int>(pool.size()); }
+    /// The number of idle objects that still exist.
+    int Count() const;
 
     /// Destroys the idle objects. With `clearDaley` also the objects whose return is pending, and their returns
     /// never happen; without it, those returns still come, into the emptied pool, and stay pending here.

@@ -62,6 +62,7 @@ TEST_F(PelmoPoolTest, PopSkipsDestroyedObjects) {
     pool.Push(lost);
     lost->Destroy();
     RunFrames(1);
+    EXPECT_EQ(pool.Count(), 1);
     EXPECT_EQ(pool.Pop(), kept);
 }
 
