@@ -60,3 +60,11 @@ AppSettings AppSettings::Load(const std::optional<std::string>& path) {
     CheckBackend(settings, *path);
     return settings;
 }
+
+void AppSettings::Publish() const {
+    Settings& published = Settings::Instance();
+    published.backend = backend;
+    published.debug = debug;
+    published.fallback_user_id = fallback_user_id;
+    published.ping_host = ping_host;
+}

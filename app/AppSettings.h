@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Fields.h"
+#include "framework/core/Settings.h"
 
 #include <optional>
 #include <stdexcept>
@@ -8,21 +8,6 @@
 /// A settings file that cannot be used. The message names the file and the key.
 struct SettingsError : std::runtime_error {
     using std::runtime_error::runtime_error;
-};
-
-/// The publisher's backend. With no host set, the local stand-in starts and supplies host, authority and key.
-struct BackendSettings {
-    /// Host names, each with an optional ":port".
-    std::string production_host;
-    std::string staging_host;
-
-    /// An extra authority to trust, in PEM; validation itself cannot be turned off.
-    std::string ca_file;
-
-    /// The 16-character key of the request token, shared with the backend.
-    std::string token_key;
-
-    FIELDS(production_host, staging_host, ca_file, token_key)
 };
 
 /// The outcomes that the local account SDK and ad service give.
@@ -61,4 +46,7 @@ struct AppSettings {
 
     /// True when the game is to talk to a backend of its own rather than the local stand-in.
     bool HasBackend() const { return !backend.production_host.empty() || !backend.staging_host.empty(); }
+
+    /// Hands the framework and the game what they read.
+    void Publish() const;
 };

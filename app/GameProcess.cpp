@@ -8,6 +8,7 @@ GameProcess::GameProcess(const StartOptions& options) {
     log = std::make_unique<LogFile>(options.dataFolder + "/lumbri.log");
     settings = AppSettings::Load(options.settingsFile);
     engine = std::make_unique<Engine>(MakeEngineOptions(options, settings));
+    settings.Publish();
     engine->LoadScene(options.scene);
 }
 
