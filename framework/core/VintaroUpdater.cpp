@@ -1,0 +1,3 @@
+#include "framework/core/VintaroUpdater.h"
+
+REGISTER_COMPONENT(VintaroUpdater);

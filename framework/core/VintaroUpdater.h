@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A component kept for scenes that carry it; it does nothing.
+class VintaroUpdater : public Component {};
