@@ -10,6 +10,7 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
 #include <mutex>
@@ -59,6 +60,7 @@ struct Engine::Services {
     Assets assets;
     Scene scene;
     RoutineRunner routines;
+    LayoutRebuilder layouts;
 };
 
 Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
@@ -100,6 +102,7 @@ void Engine::RunFrame() {
     all.scene.Update();
     all.routines.Update();
     all.scene.LateUpdate();
+    all.layouts.Update();
     all.scene.FlushDestroyed();
     all.routines.EndFrame();
     all.scene.FlushDestroyed();

@@ -33,11 +33,27 @@ public:
 
     /// Display pixels per canvas unit; the scaler sets it.
     float ScaleFactor() const { return scaleFactor; }
+
+    /// Ignores a factor that is not above 0.
     void SetScaleFactor(float factor);
 
+    /// How many sprite pixels make one canvas unit at a sprite's own pixels per unit; the scaler sets it.
+    float ReferencePixelsPerUnit() const { return referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float pixelsPerUnit);
+
+    /// The nearest enabled canvas on the object or above it; null when there is none.
+    static Canvas* Of(const SceneObject& object);
+
 protected:
+    void OnEnable() override;
     void LateUpdate() override;
 
 private:
+    /// Puts a screen-space root canvas in front of its camera and sizes it to the display.
+    void Place();
+
+    Canvas* ParentCanvas() const;
+
     float scaleFactor = 1;
+    float referencePixelsPerUnit = 100;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/render/Drawable.h"
 
+#include <functional>
+
 class Canvas;
 
 /// Base of everything drawn on a canvas: images, texts, raw images. It fills its rectangle; its canvas gives it
@@ -25,6 +27,15 @@ public:
     virtual bool IsHitAt(Vec2 screen) const;
 
 protected:
+    void OnEnable() override { SetDirty(); }
+
+    /// Asks for a new mesh when the colour, or anything that `LookHash` covers, has changed since the last one, so
+    /// that fields written directly (a fill amount, a sprite) show. An override calls this one.
+    void LateUpdate() override;
+
+    /// Folds the fields that shape the mesh, beyond the colour, into one number.
+    virtual size_t LookHash() const { return 0; }
+
     /// Writes the triangles in world space that fill the rectangle.
     virtual void OnPopulateMesh(Mesh& mesh) = 0;
 
@@ -33,10 +44,29 @@ protected:
 
     /// Builds a corner from a point in the rectangle's own space.
     Vertex MakeVertex(Vec2 local, Vec2 uv, const Color& tint) const;
+
+private:
+    size_t FullLookHash() const;
+
+    size_t builtLook = 0;
 };
 
+/// Mixes a value into a hash.
+template <class T>
+size_t HashCombine(size_t seed, const T& value) {
+    return seed ^ (std::hash<T>()(value) + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
+
 /// Changes the mesh of the graphic on its object: outline, shadow, gradient.
+/// It runs only while it is active and enabled and the mesh has vertices.
 class MeshEffect : public Component {
 public:
     virtual void ModifyMesh(Mesh& mesh, const Graphic& graphic) = 0;
+
+    /// Asks the graphic on the object for a new mesh; call it after changing a field.
+    void SetGraphicDirty() const;
+
+protected:
+    void OnEnable() override { SetGraphicDirty(); }
+    void OnDisable() override { SetGraphicDirty(); }
 };
