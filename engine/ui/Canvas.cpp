@@ -72,7 +72,11 @@ void Canvas::Place() {
     if (parentScale.x == 0 || parentScale.y == 0)
         return;
     transform.SetLocalScale(Vec3(unit / parentScale.x, unit / parentScale.y, 1));
-    transform.SetPosition(camera->GetTransform().Position() + Vec3(0, 0, planeDistance));
+    // Going through the parent's inverse may round differently each frame; a change that small would still make
+    // every graphic below build its mesh again.
+    const Vec3 target = camera->GetTransform().Position() + Vec3(0, 0, planeDistance);
+    if (glm::distance(transform.Position(), target) > 1e-5f * (1 + glm::length(target)))
+        transform.SetPosition(target);
 }
 
 Canvas* Canvas::ParentCanvas() const {

@@ -13,6 +13,14 @@ uint8_t Blend(uint8_t from, uint8_t to, float t) {
 
 } // namespace
 
+size_t Gradient::LookHash() const {
+    size_t hash = Graphic::Mix(0, static_cast<int>(mode));
+    for (const float value :
+         {topColor.r, topColor.g, topColor.b, topColor.a, bottomColor.r, bottomColor.g, bottomColor.b, bottomColor.a})
+        hash = Graphic::Mix(hash, value);
+    return hash;
+}
+
 void Gradient::ModifyMesh(Mesh& mesh, const Graphic&) {
     if (mesh.vertices.empty())
         return;

@@ -17,4 +17,5 @@ public:
     COMPONENT_FIELDS(MeshEffect, mode, topColor, bottomColor)
 
     void ModifyMesh(Mesh& mesh, const Graphic& graphic) override;
+    size_t LookHash() const override;
 };

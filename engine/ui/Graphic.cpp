@@ -58,7 +58,10 @@ Vertex Graphic::MakeVertex(Vec2 local, Vec2 uv, const Color& tint) const {
 size_t Graphic::FullLookHash() const {
     size_t hash = LookHash();
     for (const float channel : {color.r, color.g, color.b, color.a})
-        hash = HashCombine(hash, channel);
+        hash = Mix(hash, channel);
+    for (const auto& component : Object().Components())
+        if (const auto* effect = dynamic_cast<const MeshEffect*>(component.get()))
+            hash = Mix(hash, effect->IsActiveAndEnabled() ? effect->LookHash() + 1 : 0);
     return hash;
 }
 

@@ -26,11 +26,18 @@ public:
     /// True when a screen point lies inside the rectangle, seen by the canvas's camera.
     virtual bool IsHitAt(Vec2 screen) const;
 
+    /// Mixes a value into a hash, for `LookHash`.
+    template <class T>
+    static size_t Mix(size_t hash, const T& value) {
+        return hash ^ (std::hash<T>()(value) + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2));
+    }
+
 protected:
     void OnEnable() override { SetDirty(); }
 
-    /// Asks for a new mesh when the colour, or anything that `LookHash` covers, has changed since the last one, so
-    /// that fields written directly (a fill amount, a sprite) show. An override calls this one.
+    /// Asks for a new mesh when the colour, anything that `LookHash` covers, or a mesh effect on the object has
+    /// changed since the last one, so that fields written directly (a fill amount, a sprite, an outline's colour)
+    /// show. An override calls this one.
     void LateUpdate() override;
 
     /// Folds the fields that shape the mesh, beyond the colour, into one number.
@@ -51,20 +58,18 @@ private:
     size_t builtLook = 0;
 };
 
-/// Mixes a value into a hash.
-template <class T>
-size_t HashCombine(size_t seed, const T& value) {
-    return seed ^ (std::hash<T>()(value) + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
-}
-
 /// Changes the mesh of the graphic on its object: outline, shadow, gradient.
 /// It runs only while it is active and enabled and the mesh has vertices.
 class MeshEffect : public Component {
 public:
     virtual void ModifyMesh(Mesh& mesh, const Graphic& graphic) = 0;
 
-    /// Asks the graphic on the object for a new mesh; call it after changing a field.
+    /// Asks the graphic on the object for a new mesh at once. Fields written directly are noticed at the end of
+    /// the frame through `LookHash`.
     void SetGraphicDirty() const;
+
+    /// Folds the fields that shape the mesh into one number.
+    virtual size_t LookHash() const { return 0; }
 
 protected:
     void OnEnable() override { SetGraphicDirty(); }

@@ -40,11 +40,11 @@ Vec2 Image::PreferredSize() const {
 }
 
 size_t Image::LookHash() const {
-    size_t hash = HashCombine(0, sprite.get());
-    hash = HashCombine(hash, static_cast<int>(type) | static_cast<int>(fillMethod) << 4 | fillOrigin << 8);
-    hash = HashCombine(hash, fillCenter | fillClockwise << 1 | preserveAspect << 2);
-    hash = HashCombine(hash, pixelsPerUnitMultiplier);
-    return HashCombine(hash, Clamp01(fillAmount));
+    size_t hash = Mix(0, sprite.get());
+    hash = Mix(hash, static_cast<int>(type) | static_cast<int>(fillMethod) << 4 | fillOrigin << 8);
+    hash = Mix(hash, fillCenter | fillClockwise << 1 | preserveAspect << 2);
+    hash = Mix(hash, pixelsPerUnitMultiplier);
+    return Mix(hash, Clamp01(fillAmount));
 }
 
 void Image::OnPopulateMesh(Mesh& mesh) {

@@ -3,9 +3,9 @@
 REGISTER_COMPONENT(RawImage);
 
 size_t RawImage::LookHash() const {
-    size_t hash = HashCombine(0, texture.get());
+    size_t hash = Mix(0, texture.get());
     for (const float value : {uvRect.x, uvRect.y, uvRect.width, uvRect.height})
-        hash = HashCombine(hash, value);
+        hash = Mix(hash, value);
     return hash;
 }
 

@@ -6,6 +6,14 @@ void Shadow::ModifyMesh(Mesh& mesh, const Graphic& graphic) {
     AddCopiesBeneath(mesh, graphic, std::array{effectDistance});
 }
 
+size_t Shadow::LookHash() const {
+    size_t hash = Graphic::Mix(0, useGraphicAlpha);
+    for (const float value :
+         {effectColor.r, effectColor.g, effectColor.b, effectColor.a, effectDistance.x, effectDistance.y})
+        hash = Graphic::Mix(hash, value);
+    return hash;
+}
+
 void Shadow::AddCopiesBeneath(Mesh& mesh, const Graphic& graphic, std::span<const Vec2> offsets) const {
     const size_t vertexCount = mesh.vertices.size(), indexCount = mesh.indices.size();
     const size_t copies = offsets.size();

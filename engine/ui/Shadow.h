@@ -18,6 +18,7 @@ public:
     COMPONENT_FIELDS(MeshEffect, effectColor, effectDistance, useGraphicAlpha)
 
     void ModifyMesh(Mesh& mesh, const Graphic& graphic) override;
+    size_t LookHash() const override;
 
 protected:
     /// Puts one recoloured copy of the mesh for each offset, in canvas units, before the mesh, so that it draws

@@ -45,6 +45,9 @@ TEST_F(CanvasTest, TheScalerBlendsWidthAndHeightAndTheCanvasFillsTheDisplay) {
         EXPECT_NEAR(glm::distance(Vec2(topRight), Vec2(row.display)), 0, 0.05) << label;
         EXPECT_NEAR(bottomLeft.z, canvas->planeDistance, 1e-3) << label;
     }
+    const unsigned revision = root->Find("canvas/inherits")->transform.Revision();
+    RunFrames(2);
+    EXPECT_EQ(root->Find("canvas/inherits")->transform.Revision(), revision) << "a still canvas moves nothing";
 }
 
 TEST_F(CanvasTest, NestedCanvasesKeepTheirParentsOrderUnlessTheyOverrideIt) {

@@ -171,6 +171,10 @@ TEST_F(ImageTest, AnOutlineDrawsFourRecolouredCopiesBeneath) {
     for (size_t index = 0; index < 30; ++index)
         EXPECT_EQ(mesh.indices[index] / 4, index / 6) << "copy " << index / 6 << " is drawn in its turn";
 
+    outline->effectColor = Color{0, 0, 1, 1};
+    RunFrames(1);
+    EXPECT_EQ(image->CurrentMesh().vertices[4].color, (Color32{0, 0, 255, 128})) << "a field written directly shows";
+
     outline->SetEnabled(false);
     EXPECT_EQ(image->CurrentMesh().vertices.size(), 4);
 }

@@ -65,6 +65,9 @@ TEST_F(LayoutTest, AVerticalGroupSharesItsHeightByLeastPreferredAndFlexibleSizes
             ExpectPlaced(*list->Find(std::string(1, "abc"[index])), {row.left, row.tops[index], 80, row.heights[index]},
                          row.label);
     }
+    const unsigned revision = list->Find("b")->transform.Revision();
+    RunFrames(2);
+    EXPECT_EQ(list->Find("b")->transform.Revision(), revision) << "a settled layout changes nothing";
     EXPECT_EQ(group->PreferredSize(), Vec2(90, 240));
     EXPECT_EQ(group->MinSize(), Vec2(10, 100));
 }
