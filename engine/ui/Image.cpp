@@ -41,10 +41,11 @@ Vec2 Image::PreferredSize() const {
 
 size_t Image::LookHash() const {
     size_t hash = Mix(0, sprite.get());
-    hash = Mix(hash, static_cast<int>(type) | static_cast<int>(fillMethod) << 4 | fillOrigin << 8);
-    hash = Mix(hash, fillCenter | fillClockwise << 1 | preserveAspect << 2);
-    hash = Mix(hash, pixelsPerUnitMultiplier);
-    return Mix(hash, Clamp01(fillAmount));
+    for (const int choice : {static_cast<int>(type), static_cast<int>(fillMethod), fillOrigin})
+        hash = Mix(hash, choice);
+    for (const bool flag : {fillCenter, fillClockwise, preserveAspect})
+        hash = Mix(hash, flag);
+    return Mix(Mix(hash, pixelsPerUnitMultiplier), Clamp01(fillAmount));
 }
 
 void Image::OnPopulateMesh(Mesh& mesh) {
