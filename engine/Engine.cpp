@@ -6,10 +6,16 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/java/InProcessJava.h"
+#include "engine/net/CertificateStore.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/NetworkJobs.h"
+#include "engine/net/Reachability.h"
 #include "engine/scene/Display.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
@@ -19,6 +25,9 @@ namespace {
 
 /// A stall, such as a spell in the background, counts as no more game time than this.
 constexpr double longestFrameSeconds = 1.0 / 3;
+
+/// A stepped frame waits at most this long in real time for answers from outside.
+constexpr double settleSeconds = 30;
 
 struct ShutdownList {
     std::mutex mutex;
@@ -50,7 +59,8 @@ struct LayerNames {
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : clock(options.steppedFrom), random(options.seed), display(options.size),
-          audio(options.steppedFrom.has_value()), assets(options.assetFolders) {}
+          audio(options.steppedFrom.has_value()), assets(options.assetFolders), preferences(options.dataFolder),
+          certificates(options.dataFolder + "/certificates") {}
 
     Clock clock;
     Random random;
@@ -58,6 +68,12 @@ struct Engine::Services {
     Display display;
     Audio audio;
     Assets assets;
+    Preferences preferences;
+    CertificateStore certificates;
+    HttpClient http;
+    NetworkJobs networkJobs;
+    Reachability reachability;
+    InProcessJava java;
     Scene scene;
     RoutineRunner routines;
     LayoutRebuilder layouts;
@@ -74,6 +90,7 @@ Engine::~Engine() {
     while (const Action<> action = ShutdownList::Get().TakeLast())
         RunGuarded(action);
     services->scene.Clear();
+    RunGuarded([this] { services->preferences.Save(); });
 }
 
 void Engine::LoadScene(std::string_view name) {
@@ -96,9 +113,13 @@ void Engine::LoadScene(std::string_view name) {
 
 void Engine::RunFrame() {
     Services& all = *services;
+    if (all.clock.IsManual())
+        SettleOutside();
     all.time.BeginFrame(BeginFrame());
     all.scene.StartComponents();
     all.assets.Update();
+    all.http.Update();
+    all.networkJobs.Update();
     all.scene.Update();
     all.routines.Update();
     all.scene.LateUpdate();
@@ -118,11 +139,21 @@ void Engine::SetPaused(bool shouldPause) {
         return;
     services->audio.SetPaused(shouldPause);
     services->scene.NotifyPause(shouldPause);
+    if (shouldPause)
+        RunGuarded([this] { services->preferences.Save(); });
 }
 
 void Engine::AtShutdown(Action<> action) {
     const std::lock_guard lock(ShutdownList::Get().mutex);
     ShutdownList::Get().actions.push_back(std::move(action));
+}
+
+/// Lets the answers from outside that a stepped frame will see arrive first, so that a run repeats.
+void Engine::SettleOutside() {
+    Services& all = *services;
+    all.java.Settle(settleSeconds);
+    all.http.Settle();
+    all.networkJobs.Settle(settleSeconds);
 }
 
 /// Moves the clock on when stepped; gives the frame's length in real seconds.

@@ -42,7 +42,8 @@ public:
     /// Runs the frames of that much time on a stepped engine.
     void RunFor(double seconds);
 
-    /// Tells the components that the application has gone to the background or come back.
+    /// Tells the components that the application has gone to the background or come back; going to the
+    /// background also saves the preferences.
     void SetPaused(bool isPaused);
 
     /// Asks whoever runs the frames to stop.
@@ -58,6 +59,7 @@ private:
     struct Services;
 
     double BeginFrame();
+    void SettleOutside();
 
     EngineOptions options;
     std::unique_ptr<Services> services;

@@ -1,0 +1,28 @@
+#include "tests/engine/net/TestHttpsServer.h"
+
+#include "engine/base/Format.h"
+
+TestHttpsServer::TestHttpsServer(const std::string& certificate, const std::string& key,
+                                 const std::string& clientAuthority)
+    : routes(certificate.c_str(), key.c_str(), clientAuthority.empty() ? nullptr : clientAuthority.c_str()) {
+    if (!routes.is_valid())
+        throw std::runtime_error("the test server cannot load its certificate");
+    routes.set_tcp_nodelay(true);
+}
+
+TestHttpsServer::~TestHttpsServer() {
+    routes.stop();
+    if (thread.joinable())
+        thread.join();
+}
+
+void TestHttpsServer::Start() {
+    port = routes.bind_to_any_port("127.0.0.1");
+    if (port <= 0)
+        throw std::runtime_error("the test server cannot listen");
+    thread = std::thread([this] { routes.listen_after_bind(); });
+}
+
+std::string TestHttpsServer::Url(std::string_view path, std::string_view host) const {
+    return Format("https://{0}:{1}{2}", host, port, path);
+}
