@@ -77,6 +77,13 @@ InProcessJava::~InProcessJava() {
     thread.join();
 }
 
+InProcessJava& InProcessJava::Get() {
+    auto* running = dynamic_cast<InProcessJava*>(&JavaInterop::Get());
+    if (!running)
+        throw std::logic_error("the running Java interop is not the in-process one");
+    return *running;
+}
+
 void InProcessJava::Register(InProcessClass definition) {
     const std::lock_guard lock(classesMutex);
     std::string name = definition.name;

@@ -27,6 +27,9 @@ public:
     InProcessJava();
     ~InProcessJava() override;
 
+    /// The running interop; throws `std::logic_error` when it is not this implementation.
+    static InProcessJava& Get();
+
     /// Adds the class, or replaces one of the same name. Any thread may call this.
     void Register(InProcessClass definition);
 

@@ -51,7 +51,8 @@ InProcessJsonObject::InProcessJsonObject(const JavaArguments& arguments)
     : InProcessObject(std::string(JavaInterop::jsonObjectClass)) {
     if (arguments.size() == 1) {
         try {
-            for (const Json::Member& member : Json::Parse(arguments[0].AsString()).AsObject())
+            const Json text = Json::Parse(arguments[0].AsString());
+            for (const Json::Member& member : text.AsObject())
                 entries.emplace_back(member.key, FromJson(member.key, member.value));
         } catch (const JsonError& error) {
             throw JavaThrowable(jsonException, error.what());

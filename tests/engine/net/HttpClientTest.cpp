@@ -2,6 +2,7 @@
 
 #include "engine/net/CertificateStore.h"
 #include "engine/net/ClientCertificate.h"
+#include "engine/scene/Time.h"
 #include "tests/engine/net/RawTlsServer.h"
 #include "tests/engine/net/TestCertificates.h"
 #include "tests/engine/net/TestHttpsServer.h"
@@ -45,6 +46,19 @@ std::string ClientSubject(const httplib::Request& request) {
     X509_free(certificate);
     return name;
 }
+
+/// Fetches from a routine, as the game's request layer does.
+struct Fetcher : Component {
+    std::optional<int64_t> frame;
+    std::string body;
+
+    Routine Fetch(std::string url) {
+        const HttpHandle handle = HttpClient::Get().Send({.url = url});
+        co_await WaitFor(handle);
+        frame = Time::Get().FrameCount();
+        body = handle.Response().body;
+    }
+};
 
 class HttpClientTest : public Servers, public EngineTest {
 protected:
@@ -131,12 +145,20 @@ TEST_F(HttpClientTest, PostsTheBodyAndTheHeadersInTheOrderGiven) {
     EXPECT_TRUE(received.ends_with("\r\n\r\n" + body));
 }
 
-TEST_F(HttpClientTest, ReusesTheConnectionAndDeliversAnEmptyBodyAsSuccess) {
+TEST_F(HttpClientTest, ReusesTheConnectionAndSettlesBeforeTheNextFrame) {
     const TestHttpsServer& server = Serve();
     const HttpResponse first = Get(server.Url("/port"));
     const HttpResponse second = Get(server.Url("/port"));
     ASSERT_TRUE(first.IsSuccess()) << first.message;
     EXPECT_EQ(first.body, second.body);
+
+    // A stepped frame waits for the answer, so a routine always resumes in the frame after it sent.
+    const auto fetcher = SceneObject::Create("fetcher")->AddComponent<Fetcher>();
+    const int64_t sendingFrame = Time::Get().FrameCount();
+    fetcher->StartRoutine(fetcher->Fetch(server.Url("/hello")));
+    RunFrames(3);
+    EXPECT_EQ(fetcher->frame, sendingFrame + 1);
+    EXPECT_EQ(fetcher->body, "hi");
 
     const HttpResponse empty = Get(server.Url("/empty"));
     EXPECT_TRUE(empty.IsSuccess()) << empty.message;
@@ -170,8 +192,14 @@ TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
 
 TEST_F(HttpClientTest, RefusesAHeaderWithALineBreakWithoutSendingAnything) {
     const TestHttpsServer& server = Serve();
-    for (const HttpHeader& header : {HttpHeader{"userId", "1\r\nX-Admin: yes"}, HttpHeader{"user\nId", "1"}}) {
-        const HttpResponse response = Fetch({.url = server.Url("/hello"), .headers = {{"channel", "a"}, header}});
+    std::vector<HttpResponse> outcomes;
+    for (const HttpHeader& header : {HttpHeader{"userId", "1\r\nX-Admin: yes"}, HttpHeader{"user\nId", "1"}})
+        HttpClient::Get().Send({.url = server.Url("/hello"), .headers = {{"channel", "a"}, header}},
+                               [&](const HttpResponse& response) { outcomes.push_back(response); });
+    EXPECT_TRUE(outcomes.empty()) << "an outcome waits for a frame, also a refusal";
+    RunFrames(2);
+    ASSERT_EQ(outcomes.size(), 2u);
+    for (const HttpResponse& response : outcomes) {
         EXPECT_EQ(response.failure, HttpFailure::Refused);
         EXPECT_THAT(response.message, testing::HasSubstr("line break"));
     }
