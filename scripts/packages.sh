@@ -9,7 +9,7 @@ play_packages=(
     libcpp-httplib-dev libsqlite3-dev
 )
 
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless clang-format)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless clang-format openssl)
 
 # Installs those of the named packages that are missing.
 install_missing() {

@@ -2,6 +2,7 @@
 
 #include "tests/support/EngineTest.h"
 
+#include <atomic>
 #include <deque>
 #include <thread>
 
@@ -9,6 +10,22 @@ namespace {
 
 constexpr const char* sdkClass = "com.example.sdk.Api";
 constexpr const char* callbackInterface = "com.example.sdk.callback.InitCallBack";
+
+/// An object that counts the living copies of its kind, so that a test sees it released.
+struct Counter final : InProcessObject {
+    static inline std::atomic<int> living = 0;
+
+    explicit Counter(int32_t start) : InProcessObject("com.example.sdk.Counter"), value(start) {
+        ++living;
+        Define("add", [this](const JavaArguments& arguments) {
+            ExpectArguments("add", arguments, 1);
+            return JavaValue(value += arguments[0].AsLong());
+        });
+    }
+    ~Counter() override { --living; }
+
+    int64_t value;
+};
 
 /// Stands for a Java library: an entry object from a static method, and an initialisation that answers a
 /// callback from a Java thread.
@@ -36,6 +53,10 @@ void RegisterSdk() {
                     {"crash", [](const JavaArguments&) -> JavaValue { throw std::runtime_error("boom"); }}},
         .fields = {{"currentActivity", JavaValue(JavaInterop::Get().NewJsonObject())}},
     });
+    InProcessJava::Get().Register({.name = "com.example.sdk.Counter", .construct = [](const JavaArguments& arguments) {
+                                       ExpectArguments("<init>", arguments, 1);
+                                       return std::make_shared<Counter>(arguments[0].AsInt());
+                                   }});
 }
 
 /// The game's side of the callback: it may only post to a queue that the main thread drains.
@@ -85,6 +106,18 @@ TEST_F(InProcessJavaTest, CallsAStaticMethodWithEveryKindOfArgument) {
     EXPECT_THROW(java.CallStatic(sdk, "describe", JavaType::String, {"fox"}), JavaError);
     EXPECT_THROW(java.CallStatic(sdk, "missing", JavaType::Void), JavaError);
     EXPECT_THROW(java.FindClass("com.example.Missing"), JavaError);
+}
+
+TEST_F(InProcessJavaTest, CallsAnObjectAndReleasesItWithItsLastHandle) {
+    JavaObject counter = java.New(java.FindClass("com.example.sdk.Counter"), {int32_t{40}});
+    JavaObject copy = counter;
+    EXPECT_EQ(java.Call(copy, "add", JavaType::Long, {int64_t{2}}).AsLong(), 42);
+    EXPECT_THROW(java.Call(copy, "add", JavaType::Long, {"two"}), JavaError);
+    EXPECT_THROW(java.Call(JavaObject(), "add", JavaType::Long, {int64_t{2}}), JavaError);
+    counter = {};
+    EXPECT_EQ(Counter::living, 1);
+    copy = {};
+    EXPECT_EQ(Counter::living, 0);
 }
 
 TEST_F(InProcessJavaTest, AProxyCalledOnAJavaThreadReachesTheMainThroughAQueue) {

@@ -188,6 +188,9 @@ TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
         EXPECT_EQ(response.body, test.body);
         EXPECT_FALSE(response.message.empty());
     }
+    // Port 1 on loopback has nobody listening.
+    const HttpResponse refused = Get("https://127.0.0.1:1/hello");
+    EXPECT_EQ(refused.failure, HttpFailure::Connection) << refused.message;
 }
 
 TEST_F(HttpClientTest, RefusesAHeaderWithALineBreakWithoutSendingAnything) {
