@@ -22,10 +22,17 @@ private:
     const std::shared_ptr<JavaProxyHandler> handler;
 };
 
+struct RegisteredClass final : JavaClassBody {
+    explicit RegisteredClass(InProcessClass definition) : definition(std::move(definition)) {}
+
+    const InProcessClass definition;
+};
+
 const InProcessClass& ClassOf(const JavaClass& type) {
-    if (!type.Body())
-        throw JavaError("no Java class was given");
-    return *static_cast<const InProcessClass*>(type.Body());
+    const auto* registered = dynamic_cast<const RegisteredClass*>(type.Body());
+    if (!registered)
+        throw JavaError(Format("\"{0}\" is no class of the in-process Java", type.Name()));
+    return registered->definition;
 }
 
 /// Checks that the result is of the kind that the caller asked for; an int widens as in Java.
@@ -87,7 +94,7 @@ InProcessJava& InProcessJava::Get() {
 void InProcessJava::Register(InProcessClass definition) {
     const std::lock_guard lock(classesMutex);
     std::string name = definition.name;
-    classes.insert_or_assign(std::move(name), std::make_shared<const InProcessClass>(std::move(definition)));
+    classes.insert_or_assign(std::move(name), std::make_shared<const RegisteredClass>(std::move(definition)));
 }
 
 void InProcessJava::RunOnJavaThread(std::function<void()> piece) {
@@ -131,7 +138,7 @@ JavaValue InProcessJava::Call(const JavaObject& object, std::string_view method,
                               const JavaArguments& arguments) {
     auto* target = dynamic_cast<InProcessObject*>(object.Body());
     if (!target)
-        throw JavaError(Format("the Java method {0} was called on null", method));
+        throw JavaError(Format("the Java method {0} was called on null or on an object of another interop", method));
     return RunJava(Format("{0}.{1}", target->ClassName(), method), result,
                    [&] { return target->Invoke(method, arguments); });
 }

@@ -50,7 +50,7 @@ private:
     void Work();
 
     std::mutex classesMutex;
-    std::map<std::string, std::shared_ptr<const InProcessClass>, std::less<>> classes;
+    std::map<std::string, std::shared_ptr<const JavaClassBody>, std::less<>> classes;
 
     std::mutex workMutex;
     std::condition_variable workChanged;

@@ -52,18 +52,25 @@ private:
     std::shared_ptr<JavaObjectBody> body;
 };
 
+/// What an implementation keeps for one Java class.
+class JavaClassBody {
+public:
+    virtual ~JavaClassBody() = default;
+};
+
 /// A Java class found by its name, such as "com.example.Api".
 class JavaClass {
 public:
     JavaClass() = default;
-    JavaClass(std::string name, std::shared_ptr<const void> body) : name(std::move(name)), body(std::move(body)) {}
+    JavaClass(std::string name, std::shared_ptr<const JavaClassBody> body)
+        : name(std::move(name)), body(std::move(body)) {}
 
     const std::string& Name() const { return name; }
-    const void* Body() const { return body.get(); }
+    const JavaClassBody* Body() const { return body.get(); }
 
 private:
     std::string name;
-    std::shared_ptr<const void> body;
+    std::shared_ptr<const JavaClassBody> body;
 };
 
 /// An argument or a result: null, a boolean, a 32-bit int, a 64-bit long, a double, a string or an object.

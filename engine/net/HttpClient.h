@@ -34,7 +34,8 @@ private:
 /// run on a thread of their own and reuse connections; their outcomes reach the main thread during a frame.
 ///
 /// On a stepped engine every frame first waits, in real time and up to a limit, for the requests in flight, and
-/// time-outs count on the engine's clock, so that a run gives the same outcomes in the same frames.
+/// time-outs count on the engine's clock, so that a run gives the same outcomes in the same frames. Only the main
+/// thread may use it.
 class HttpClient : public Service<HttpClient> {
 public:
     HttpClient();
