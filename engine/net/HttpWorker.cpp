@@ -121,6 +121,22 @@ curl_slist* ListHeaders(const HttpRequest& request) {
     return curl_slist_append(list, "Expect:");
 }
 
+void CollectReply(Transfer& transfer) {
+    curl_easy_setopt(transfer.easy, CURLOPT_WRITEFUNCTION, TakeBody);
+    curl_easy_setopt(transfer.easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(transfer.easy, CURLOPT_HEADERFUNCTION, TakeHeader);
+    curl_easy_setopt(transfer.easy, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(transfer.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(longestHttpReply));
+}
+
+/// The library copies the file and the password, so the certificate may go before the transfer ends.
+void Present(CURL* easy, const ClientCertificate& certificate) {
+    curl_blob blob{const_cast<char*>(certificate.Bytes().data()), certificate.Bytes().size(), CURL_BLOB_COPY};
+    curl_easy_setopt(easy, CURLOPT_SSLCERT_BLOB, &blob);
+    curl_easy_setopt(easy, CURLOPT_SSLCERTTYPE, "P12");
+    curl_easy_setopt(easy, CURLOPT_KEYPASSWD, certificate.Password().c_str());
+}
+
 } // namespace
 
 struct HttpWorker::Transfers {
@@ -160,11 +176,7 @@ void HttpWorker::Transfers::Begin(std::shared_ptr<HttpExchange> exchange) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, TakeBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, TakeHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(longestHttpReply));
+    CollectReply(*transfer);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, AddAuthorities);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &authorities);
     if (request.method == HttpMethod::Post) {
@@ -174,13 +186,8 @@ void HttpWorker::Transfers::Begin(std::shared_ptr<HttpExchange> exchange) {
     }
     if (usesOwnTimeOuts)
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000)));
-    if (request.certificate) {
-        const std::string& bytes = request.certificate->Bytes();
-        curl_blob blob{const_cast<char*>(bytes.data()), bytes.size(), CURL_BLOB_COPY};
-        curl_easy_setopt(easy, CURLOPT_SSLCERT_BLOB, &blob);
-        curl_easy_setopt(easy, CURLOPT_SSLCERTTYPE, "P12");
-        curl_easy_setopt(easy, CURLOPT_KEYPASSWD, request.certificate->Password().c_str());
-    }
+    if (request.certificate)
+        Present(easy, *request.certificate);
     curl_multi_add_handle(multi, easy);
     running.emplace(easy, std::move(transfer));
 }
