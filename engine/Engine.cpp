@@ -6,10 +6,12 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Display.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
@@ -61,6 +63,8 @@ struct Engine::Services {
     Scene scene;
     RoutineRunner routines;
     LayoutRebuilder layouts;
+    Input input;
+    EventSystem events;
 };
 
 Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
@@ -97,8 +101,10 @@ void Engine::LoadScene(std::string_view name) {
 void Engine::RunFrame() {
     Services& all = *services;
     all.time.BeginFrame(BeginFrame());
+    all.input.BeginFrame();
     all.scene.StartComponents();
     all.assets.Update();
+    all.events.Update();
     all.scene.Update();
     all.routines.Update();
     all.scene.LateUpdate();
