@@ -33,10 +33,11 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMa
 
 void RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& hits) {
     hits.clear();
+    // Inserting in order keeps equal distances in enabling order, and allocates nothing once the list has grown.
     ForEachHit(ray, maxDistance, layerMask, [&](BoxCollider& collider, float distance) {
-        hits.push_back({&collider, ray.PointAt(distance), distance});
+        const auto place = std::ranges::upper_bound(hits, distance, {}, &RaycastHit::distance);
+        hits.insert(place, {&collider, ray.PointAt(distance), distance});
     });
-    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
 }
 
 Ray ScreenPointToRay(const Camera& camera, Vec2 screen) {

@@ -288,7 +288,8 @@ void EventSystem::AppendUiHits(Vec2 screen, const Canvas* canvas, std::vector<Ra
                          .sortingOrder = graphic.SortingOrder(),
                          .drawIndex = static_cast<int>(index)});
     }
-    std::stable_sort(found.begin() + first, found.end(), IsAboveInUi);
+    // Draw indices differ, so the order is total and a plain sort, which allocates nothing, is enough.
+    std::sort(found.begin() + first, found.end(), IsAboveInUi);
 }
 
 void EventSystem::AppendWorldHits(Vec2 screen, std::vector<RaycastResult>& found) const {

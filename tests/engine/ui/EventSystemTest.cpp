@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RaycastFilter.h"
@@ -109,6 +110,8 @@ TEST_F(EventSystemTest, TheTopmostGraphicThatTakesThePointWins) {
     EventSystem& events = EventSystem::Get();
     const Vec2 centre = Screen({0, 0});
     EXPECT_THAT(NamesAt(centre), testing::ElementsAre("front", "over", "under"));
+    const Canvas& popup = *ui->FindDescendant("popup")->GetComponent<Canvas>();
+    ASSERT_EQ(events.RaycastUi(centre, &popup).size(), 1);
 
     ui->FindDescendant("popup")->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     EXPECT_THAT(NamesAt(centre), testing::ElementsAre("over", "under"));

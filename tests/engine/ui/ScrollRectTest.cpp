@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/ui/EventSystem.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace {
@@ -63,6 +64,9 @@ TEST_F(ScrollRectTest, AContentPulledPastItsEdgeResistsAndSpringsBack) {
 
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(ContentY(), 1350, 0.01);
+    // Turning the wheel towards the user shows what lies further down.
+    EventSystem::Get().Scroll(Screen({0, 0}), {0, -2});
+    EXPECT_NEAR(ContentY(), 1350 + 2 * scroll->scrollSensitivity, 0.01);
     scroll->movementType = ScrollMovement::Clamped;
     Drag({0, -20, -1500});
     EXPECT_EQ(ContentY(), 0);
