@@ -56,11 +56,15 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     isPointerInside = false;
     isPointerDown = false;
-    ApplyState();
+    // A control that is switched off leaves its graphic as it found it.
+    ShowState(SelectionState::Normal);
 }
 
 void Selectable::ApplyState() {
-    const SelectionState state = CurrentState();
+    ShowState(CurrentState());
+}
+
+void Selectable::ShowState(SelectionState state) {
     switch (transition) {
     case SelectionTransition::ColorTint: {
         const Color tints[] = {normalColor, highlightedColor, pressedColor, disabledColor};

@@ -59,6 +59,7 @@ protected:
     bool IsPointerDown() const { return isPointerDown; }
 
 private:
+    void ShowState(SelectionState state);
     void ApplyTint(const Color& tint);
     void ApplyScale(float factor);
 

@@ -145,6 +145,10 @@ TEST_F(EventSystemTest, ScreenPointsReachCollidersThroughTheCamera) {
     EXPECT_THAT(NamesAt(screenOf({-1, -2, 0})), testing::IsEmpty());
     EXPECT_THAT(NamesAt(screenOf({-3.9f, 2, 0})), testing::ElementsAre("big"));
     EXPECT_THAT(NamesAt(screenOf({-4.1f, 2, 0})), testing::IsEmpty());
+    // Turned by 45 degrees, its corner reaches further out.
+    world->FindDescendant("big")->transform.SetLocalEulerAngles({0, 0, 45});
+    EXPECT_THAT(NamesAt(screenOf({-4.3f, 2, 0})), testing::ElementsAre("big"));
+    EXPECT_THAT(NamesAt(screenOf({-3.9f, 2.9f, 0})), testing::IsEmpty());
 
     trace.clear();
     const SceneObject& tile = *world->FindDescendant("tile");
