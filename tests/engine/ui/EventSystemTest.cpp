@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RaycastFilter.h"
 #include "tests/engine/ui/UiTest.h"
@@ -166,4 +167,21 @@ TEST_F(EventSystemTest, ScreenPointsReachCollidersThroughTheCamera) {
     Input::Get().PressPointer(screenOf({1, 2, 0}));
     RunFrames(1);
     EXPECT_TRUE(events.IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, AnEventTriggerRunsTheEntriesOfEachKind) {
+    const auto world = Build(R"(<Node name="world"><Camera name="main" tag="MainCamera" position="0 0 -10"/>
+        <EventTrigger name="tile"><BoxCollider/></EventTrigger></Node>)");
+    const Ref<EventTrigger> trigger = world->FindDescendant("tile")->GetComponent<EventTrigger>();
+    std::string calls;
+    trigger->Add(EventTriggerType::PointerEnter, [&](PointerEventData&) { calls += "enter "; });
+    const auto up = trigger->Add(EventTriggerType::PointerUp, [&](PointerEventData&) { calls += "up "; });
+    trigger->Add(EventTriggerType::PointerUp, [&](PointerEventData&) { calls += "up again "; });
+
+    Tap({0, 0});
+    EXPECT_EQ(calls, "enter up up again ");
+    trigger->Remove(up);
+    RunFrames(30);
+    Tap({0, 0});
+    EXPECT_EQ(calls, "enter up up again enter up again ");
 }
