@@ -12,8 +12,9 @@ class Graphic;
 ///
 /// A press goes to the nearest object, from the topmost hit upwards, that handles a press, a release or a click.
 /// The release sends up to it, and a click when the pointer is still over the same handler and no drag has begun.
-/// Once the held pointer has moved `pixelDragThreshold` from the press, the nearest drag handler above the
-/// pressed object begins a drag; a press on another handler then gets its up and no click.
+/// Once the held pointer has moved `pixelDragThreshold` from the press, the nearest drag handler at or above the
+/// hit begins a drag. From then on the press cannot click, and a press handler other than the dragged one gets
+/// its up at once.
 class EventSystem : public Service<EventSystem> {
 public:
     /// In screen pixels.
@@ -34,7 +35,7 @@ public:
     /// block raycasts or a `RaycastFilter` on it or above it refuses the point.
     std::vector<RaycastResult> RaycastAll(Vec2 screen) const;
 
-    /// Only the graphics, and with a canvas only those that it draws.
+    /// Only the graphics, and with a canvas only those on its object or below it.
     std::vector<RaycastResult> RaycastUi(Vec2 screen, const Canvas* canvas = nullptr) const;
 
     /// True while the pointer is pressed over a graphic that takes raycasts; colliders do not count.
