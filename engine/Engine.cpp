@@ -6,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/java/InProcessJava.h"
 #include "engine/net/CertificateStore.h"
 #include "engine/net/HttpClient.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
@@ -77,6 +79,8 @@ struct Engine::Services {
     Scene scene;
     RoutineRunner routines;
     LayoutRebuilder layouts;
+    Input input;
+    EventSystem events;
 };
 
 Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
@@ -116,10 +120,12 @@ void Engine::RunFrame() {
     if (all.clock.IsManual())
         SettleOutside();
     all.time.BeginFrame(BeginFrame());
+    all.input.BeginFrame();
     all.scene.StartComponents();
     all.assets.Update();
     all.http.Update();
     all.networkJobs.Update();
+    all.events.Update();
     all.scene.Update();
     all.routines.Update();
     all.scene.LateUpdate();

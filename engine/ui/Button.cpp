@@ -1,0 +1,12 @@
+#include "engine/ui/Button.h"
+
+REGISTER_COMPONENT(Button);
+
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
+
+void Button::Press() {
+    if (IsInteractableNow())
+        onClick.Invoke();
+}
