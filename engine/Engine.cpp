@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -81,6 +82,7 @@ struct Engine::Services {
     LayoutRebuilder layouts;
     Input input;
     EventSystem events;
+    TweenRunner tweens;
 };
 
 Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
@@ -127,6 +129,7 @@ void Engine::RunFrame() {
     all.networkJobs.Update();
     all.events.Update();
     all.scene.Update();
+    all.tweens.Update();
     all.routines.Update();
     all.scene.LateUpdate();
     all.layouts.Update();
