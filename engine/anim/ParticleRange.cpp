@@ -1,0 +1,84 @@
+#include "engine/anim/ParticleRange.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The words of a text, or the items of an array: one or two of them.
+std::vector<Json> Pieces(const Json& json) {
+    std::vector<Json> pieces;
+    if (json.IsString()) {
+        for (const std::string_view word : Split(json.AsString(), ' '))
+            if (!word.empty())
+                pieces.emplace_back(std::string(word));
+    } else if (json.IsArray()) {
+        pieces = json.AsArray();
+    } else {
+        pieces.push_back(json);
+    }
+    if (pieces.empty() || pieces.size() > 2)
+        throw JsonError(Format("expected one value or two, not {0}", json.ToString()));
+    return pieces;
+}
+
+/// The two keys around the time and the share of the way between them.
+template <class T>
+std::tuple<const T&, const T&, float> Around(const std::vector<T>& keys, float time) {
+    const auto after = std::ranges::upper_bound(keys, time, {}, &T::time);
+    if (after == keys.begin() || after == keys.end()) {
+        const T& edge = after == keys.begin() ? keys.front() : keys.back();
+        return {edge, edge, 0};
+    }
+    const T& from = *(after - 1);
+    const float gap = after->time - from.time;
+    return {from, *after, gap > 0 ? (time - from.time) / gap : 1};
+}
+
+} // namespace
+
+float ParticleRange::Draw(RandomGenerator& random) const {
+    return min == max ? min : random.Range(min, max);
+}
+
+Color ParticleColorRange::Draw(RandomGenerator& random) const {
+    return min == max ? min : Lerp(min, max, random.Range(0.0f, 1.0f));
+}
+
+Json FieldCodec<ParticleRange>::Write(const ParticleRange& range) {
+    return Json::Array{range.min, range.max};
+}
+
+void FieldCodec<ParticleRange>::Read(ParticleRange& range, const Json& json, const ReadContext& context) {
+    const std::vector<Json> pieces = Pieces(json);
+    range.min = FromJson<float>(pieces.front(), context);
+    range.max = FromJson<float>(pieces.back(), context);
+}
+
+Json FieldCodec<ParticleColorRange>::Write(const ParticleColorRange& range) {
+    return Json::Array{ToJson(range.min), ToJson(range.max)};
+}
+
+void FieldCodec<ParticleColorRange>::Read(ParticleColorRange& range, const Json& json, const ReadContext& context) {
+    // A colour given as four numbers is one colour, not a range.
+    const bool isOneColor = json.IsArray() && json.AsArray().size() == 4;
+    const std::vector<Json> pieces = isOneColor ? std::vector<Json>{json} : Pieces(json);
+    range.min = FromJson<Color>(pieces.front(), context);
+    range.max = FromJson<Color>(pieces.back(), context);
+}
+
+Color Evaluate(const std::vector<GradientKey>& keys, float time) {
+    if (keys.empty())
+        return {};
+    const auto [from, to, share] = Around(keys, time);
+    return Lerp(from.color, to.color, share);
+}
+
+float Evaluate(const std::vector<CurveKey>& keys, float time) {
+    if (keys.empty())
+        return 1;
+    const auto [from, to, share] = Around(keys, time);
+    return Lerp(from.value, to.value, share);
+}
