@@ -34,6 +34,11 @@ void Tween::SetDelay(float seconds) {
 void Tween::GoTo(double to) {
     if (isKilled)
         return;
+    // A handle may move a tween whose target has gone before the runner has noticed.
+    if (!isNested && HasLostTarget()) {
+        Drop();
+        return;
+    }
     if (!std::exchange(isStarted, true)) {
         Startup();
         Fire(onStart);
@@ -123,6 +128,10 @@ void Tween::Complete() {
 void Tween::Kill(bool complete) {
     if (isKilled || isNested)
         return;
+    if (HasLostTarget()) {
+        Drop();
+        return;
+    }
     if (complete)
         Complete();
     if (isKilled)

@@ -4,7 +4,7 @@
 
 /// A checked handle to a tween, for setting it up and controlling it. Once the tween has been killed, or has
 /// ended with its target, the handle reads as inactive and every call on it does nothing. Handles of one tween
-/// are equal.
+/// are equal. A tween inside a sequence plays as the sequence says: control the sequence instead.
 ///
 ///     TweenMove(icon, target, 1.2f).SetEase(Ease::InQuint).OnComplete(Weak([this] { Land(); }));
 class TweenHandle {

@@ -46,16 +46,26 @@ public:
 protected:
     void Prepare() override {
         for (int axis = 0; axis < 3; ++axis) {
-            start[axis] = Wrap360(start[axis]);
-            if (mode == RotateMode::Fast && !isRelative) {
+            // The same orientation with its angle in 0..360; a relative end moves along with it.
+            const float shift = Wrap360(start[axis]) - start[axis];
+            start[axis] += shift;
+            if (hasRelativeEnd) {
+                end[axis] += shift;
+            } else if (mode == RotateMode::Fast) {
                 const float turn = Wrap360(end[axis] - start[axis]);
                 end[axis] = start[axis] + (turn > 180 ? turn - 360 : turn);
             }
         }
     }
 
+    void Startup() override {
+        hasRelativeEnd = isRelative && !hasStart;
+        Tweener::Startup();
+    }
+
 private:
     RotateMode mode;
+    bool hasRelativeEnd = false;
 };
 
 TweenHandle Rotate(SceneObject& object, Vec3 angles, float seconds, RotateMode mode, bool isWorld) {

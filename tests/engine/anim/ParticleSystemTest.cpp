@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 
+#include "tests/support/AllocationWatch.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -67,6 +68,36 @@ TEST_F(ParticleSystemTest, LoopingRateKeepsASteadyCount) {
     EXPECT_TRUE(smoke->IsAlive());
     RunFrames(61);
     EXPECT_FALSE(smoke->IsAlive());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParticleSystemTest, SteadySystemAllocatesNothing) {
+    if (!AllocationWatch::IsAvailable())
+        GTEST_SKIP() << "only a sanitizer build can watch the heap";
+    const Ref<ParticleSystem> smoke = Build(R"(<Node name="smoke">
+        <ParticleSystem rateOverTime="30" startLifetime="0.5 1" simulationSpace="World" sheetColumns="2" sheetRows="2">
+          <List field="sizeOverLifetime"><Item time="0" value="1"/><Item time="1" value="0"/></List>
+          <List field="colorOverLifetime"><Item time="0" color="#fff"/><Item time="1" color="#ffffff00"/></List>
+        </ParticleSystem>
+    </Node>)")
+                                          ->GetComponent<ParticleSystem>();
+    const auto step = [&] {
+        smoke->Simulate(1.0f / 60);
+        smoke->SetDirty();
+        return smoke->CurrentMesh().vertices.size();
+    };
+    for (int frame = 0; frame < 300; ++frame)
+        step();
+
+    const AllocationWatch watch;
+    size_t vertices = 0;
+    for (int frame = 0; frame < 60; ++frame)
+        vertices = step();
+    EXPECT_EQ(watch.Count(), 0);
+    EXPECT_GT(vertices, 0u);
 }
 
 } // namespace

@@ -198,6 +198,12 @@ TEST_F(TweenTest, RotationsTakeTheShortWayOrTheWholeDifference) {
         RunSeconds(0.6);
         EXPECT_NEAR(std::fmod(wheel->transform.LocalEulerAngles().z - test.to, 360.0f), 0, 1e-3f);
     }
+    // A relative turn goes on from the same orientation.
+    wheel->transform.SetLocalEulerAngles({0, 0, 710});
+    TweenLocalRotate(*wheel, {0, 0, 20}, 1).SetRelative();
+    RunSeconds(1);
+    EXPECT_NEAR(wheel->transform.LocalEulerAngles().z, 370, 1e-3f);
+
     // A whole turn about y, as a prize card makes.
     wheel->transform.SetLocalEulerAngles(Vec3(0));
     TweenLocalRotate(*wheel, {0, 360, 0}, 1, RotateMode::FastBeyond360);
