@@ -106,7 +106,7 @@ void Sequence::Render(double time) {
 
 void Sequence::RenderChild(Child& child, double time) {
     Tween& tween = *child.tween;
-    const double local = time - child.start - tween.delay;
+    const double local = time - child.start - tween.Delay();
     if (local < 0) {
         if (tween.isStarted && tween.position > 0)
             tween.GoTo(0);

@@ -49,7 +49,7 @@ private:
         Action<> callback;
     };
 
-    static double Span(const Tween& tween) { return tween.delay + tween.FullDuration(); }
+    static double Span(const Tween& tween) { return tween.Delay() + tween.FullDuration(); }
     void Place(double seconds, std::unique_ptr<Tween> tween);
     void Shift(double seconds);
     void Render(double time);

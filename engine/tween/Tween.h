@@ -17,9 +17,6 @@ public:
     Tween() = default;
     ~Tween() override;
 
-    /// Seconds before the first pass; a tween inside a sequence is placed that much later.
-    float delay = 0;
-
     /// The number of passes; -1 for ever.
     int loops = 1;
     LoopType loopType = LoopType::Restart;
@@ -59,7 +56,11 @@ public:
     bool IsNested() const { return isNested; }
 
     void SetTarget(const Referable& target);
+
+    /// Seconds before the first pass, and again after a restart; a tween inside a sequence is placed that much
+    /// later.
     void SetDelay(float seconds);
+    float Delay() const { return delay; }
 
     /// Moves the tween to a position of its whole run, calling what it passes: start, update, step and complete.
     void GoTo(double position);
@@ -119,6 +120,7 @@ private:
 
     const Referable* target = nullptr;
     Lifetime targetLife;
+    float delay = 0;
     double position = 0;
     float delayLeft = 0;
     int completedLoops = 0;

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 
@@ -27,10 +28,17 @@ void TweenRunner::Update() {
         Tween* tween = tweens[index].get();
         if (!tween || tween->IsKilled())
             continue;
-        if (tween->HasLostTarget())
+        if (tween->HasLostTarget()) {
             tween->Drop();
-        else
+            continue;
+        }
+        try {
             tween->Advance(tween->isUnscaled ? time.UnscaledDeltaTime() : time.DeltaTime());
+        } catch (const std::exception& error) {
+            // A getter or setter that fails would fail again in every frame.
+            Log::Error("A tween failed and ends: {0}", error.what());
+            tween->Drop();
+        }
     }
     // A tween's callbacks may hold what makes or kills tweens as it is destroyed, so the ended ones leave the
     // list first.

@@ -10,7 +10,7 @@ class Referable;
 class Tween;
 
 /// Plays the tweens, once a frame, in the order of their making. A tween made during a frame first moves in the
-/// next one. Moving the tweens allocates nothing.
+/// next one. Moving the tweens allocates nothing. Main thread only.
 class TweenRunner : public Service<TweenRunner> {
 public:
     TweenRunner();

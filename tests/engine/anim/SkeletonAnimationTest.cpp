@@ -27,8 +27,8 @@ protected:
         : EngineTest(
               {{"Art/Red.svg", std::string(square)},
                {"Art/Gold.svg", std::string(square)},
-               {"spine/Hero.skel", std::string(heroSkeleton)},
-               {"spine/Bad.skel", R"({"bones": [{"name": "root"}], "slots": [{"name": "a", "bone": "leg"}]})"}}) {}
+               {"skeletons/Hero.skel", std::string(heroSkeleton)},
+               {"skeletons/Bad.skel", R"({"bones": [{"name": "root"}], "slots": [{"name": "a", "bone": "leg"}]})"}}) {}
 
     Ref<SkeletonAnimation> hero = Build(R"(<Node name="hero"><SkeletonAnimation skeletonData="Hero"/></Node>)")
                                       ->GetComponent<SkeletonAnimation>();

@@ -167,6 +167,17 @@ TEST_F(TweenTest, EndsSilentlyWhenItsTargetIsDestroyed) {
     EXPECT_EQ(TweenRunner::Get().Count(), 0);
 }
 
+TEST_F(TweenTest, FailingSetterEndsItsTweenOnly) {
+    float value = 0;
+    TweenTo<float>([] { return 0.0f; }, [](const float&) { throw std::runtime_error("no such view"); }, 1, 1);
+    Linear(value, 1, 1).OnUpdate([] { throw std::runtime_error("listener failed"); });
+    RunSeconds(0.5);
+    EXPECT_EQ(log.TakeErrors("A tween failed and ends: no such view"), 1);
+    EXPECT_EQ(log.TakeErrors("listener failed"), 30);
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+    EXPECT_EQ(TweenRunner::Get().Count(), 1);
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileTimeStandsStill) {
     float scaled = 0, unscaled = 0;
     Linear(scaled, 1, 1);
