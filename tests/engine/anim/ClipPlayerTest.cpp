@@ -1,8 +1,25 @@
 #include "engine/anim/ClipPlayer.h"
 
+#include "engine/anim/SpriteHolder.h"
+#include "engine/render/Drawable.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
+
+constexpr std::string_view dot =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"><rect width="2" height="2"/></svg>)";
+
+constexpr std::string_view blink = R"({"length": 1, "curves": [
+    {"property": "Sprite", "keys": [{"time": 0, "sprite": "Art/Open"}, {"time": 0.5, "sprite": "Art/Shut"}]},
+    {"property": "Alpha", "keys": [{"time": 0, "number": 1}, {"time": 1, "number": 0}]}
+]})";
+
+/// A picture that a clip can change.
+struct Face : Drawable, SpriteHolder {
+    std::shared_ptr<Sprite> shown;
+    void SetSprite(std::shared_ptr<Sprite> sprite) override { shown = std::move(sprite); }
+    void BuildMesh(Mesh&) override {}
+};
 
 constexpr std::string_view wobble = R"({
   "curves": [
@@ -17,7 +34,10 @@ protected:
     ClipPlayerTest()
         : EngineTest({{"anim/Wobble.anim", std::string(wobble)},
                       {"anim/Spin.anim", R"({"loop": true, "length": 1, "events": [{"time": 0, "name": "Turn"}]})"},
-                      {"anim/Broken.anim", R"({"curves": [{"property": "Alpha", "keys": []}]})"}}) {}
+                      {"anim/Broken.anim", R"({"curves": [{"property": "Alpha", "keys": []}]})"},
+                      {"anim/Blink.anim", std::string(blink)},
+                      {"Art/Open.svg", std::string(dot)},
+                      {"Art/Shut.svg", std::string(dot)}}) {}
 
     Ref<SceneObject> bag = Build(R"(<Node name="bag">
         <ClipPlayer clips="Wobble, Spin" playAutomatically="false"/>
@@ -61,6 +81,19 @@ TEST_F(ClipPlayerTest, LoopingClipAnnouncesEachPass) {
     EXPECT_TRUE(player->IsPlaying("Spin"));
     player->Stop();
     EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(ClipPlayerTest, SwapsSpritesAndFadesTheDrawable) {
+    const Ref<Face> face = bag->AddComponent<Face>();
+    player->clips.push_back(Assets::Get().Require<AnimationClip>("Blink"));
+    ASSERT_TRUE(player->Play("Blink"));
+    EXPECT_EQ(face->shown->name, "Art/Open");
+    RunFrames(15);
+    EXPECT_EQ(face->shown->name, "Art/Open");
+    EXPECT_NEAR(face->color.a, 0.75f, 1e-3f);
+    RunFrames(30);
+    EXPECT_EQ(face->shown->name, "Art/Shut");
+    EXPECT_NEAR(face->color.a, 0.25f, 1e-3f);
 }
 
 TEST_F(ClipPlayerTest, BrokenClipNamesItsFile) {
