@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Action.h"
-#include "engine/base/Fields.h"
 #include "engine/tween/Ease.h"
 
 /// What a tween does after each pass: starts again, turns back, or goes on from where it ended.
@@ -34,6 +33,7 @@ public:
     /// Killed once complete. A tween that is kept can be played again, also backward.
     bool autoKill = true;
 
+    /// Each runs when it falls due; one that throws is logged and the tween goes on.
     Action<> onStart;
     Action<> onUpdate;
     Action<> onStepComplete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/tween/TweenHandle.h"
 
 #include <functional>

@@ -69,6 +69,24 @@ TEST_F(TweenTest, SequencePlacesInsertedJoinedAndPrependedTweens) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(TweenTest, NestedSequencePlaysInItsPlace) {
+    float a = 0, b = 0;
+    SequenceHandle inner = MakeSequence();
+    inner.Append(Linear(a, 1, 0.5f)).Append(Linear(b, 1, 0.5f));
+    SequenceHandle outer = MakeSequence();
+    outer.AppendInterval(0.5f).Append(inner);
+    EXPECT_EQ(TweenRunner::Get().Count(), 1);
+    RunSeconds(0.75);
+    EXPECT_NEAR(a, 0.5f, 1e-4f);
+    EXPECT_EQ(b, 0);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(a, 1);
+    EXPECT_NEAR(b, 0.5f, 1e-4f);
+    // Inside a sequence, a tween does not answer to its own handle.
+    inner.Kill();
+    EXPECT_TRUE(inner.IsActive());
+}
+
 TEST_F(TweenTest, SequenceLoopsRestartFromItsBeginning) {
     const Ref<SceneObject> object = SceneObject::Create("icon");
     int calls = 0;
