@@ -12,7 +12,7 @@
 /// | `Color` | `color` | the object's drawable |
 /// | `Alpha` | `number` | the alpha of the drawable's colour |
 /// | `Active` | `number`, 0 for inactive | the object |
-/// | `Sprite` | `sprite`, an address | the object's `SpriteHolder` |
+/// | `Sprite` | `sprite`, an address | the object's `SpriteHolder`, else its `Image` |
 ///
 /// Numbers, vectors and colours change in straight lines between keys; `Active` and `Sprite` hold each key's value
 /// until the next key.

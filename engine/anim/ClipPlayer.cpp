@@ -4,6 +4,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 
 #include <cmath>
 
@@ -99,6 +100,8 @@ void ClipPlayer::Bind(const AnimationClip& clip) {
             binding.drawable = binding.object->GetComponent<Drawable>();
             binding.sprite = binding.object->FindComponent<SpriteHolder>();
             binding.spriteComponent = dynamic_cast<Component*>(binding.sprite);
+            if (!binding.sprite)
+                binding.image = binding.object->GetComponent<Image>();
         }
         bindings.push_back(std::move(binding));
     }
@@ -129,8 +132,12 @@ void ClipPlayer::Apply(const Binding& binding, float seconds) {
         object->SetActive(from->number != 0);
         break;
     case ClipProperty::Sprite:
-        if (binding.spriteComponent)
+        if (binding.spriteComponent) {
             binding.sprite->SetSprite(from->sprite);
+        } else if (Image* image = binding.image.Get(); image && image->sprite != from->sprite) {
+            image->sprite = from->sprite;
+            image->SetDirty();
+        }
         break;
     case ClipProperty::Color:
     case ClipProperty::Alpha:

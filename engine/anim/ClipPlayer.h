@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class Drawable;
+class Image;
 class SpriteHolder;
 
 /// Plays named clips on its object and the objects below it, one at a time, on game time. A clip that does not
@@ -56,6 +57,7 @@ private:
         Ref<Drawable> drawable;
         Ref<Component> spriteComponent;
         SpriteHolder* sprite = nullptr;
+        Ref<Image> image;
     };
 
     const AnimationClip* Find(std::string_view name) const;

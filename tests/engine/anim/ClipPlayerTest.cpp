@@ -2,6 +2,7 @@
 
 #include "engine/anim/SpriteHolder.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -94,6 +95,11 @@ TEST_F(ClipPlayerTest, SwapsSpritesAndFadesTheDrawable) {
     RunFrames(30);
     EXPECT_EQ(face->shown->name, "Art/Shut");
     EXPECT_NEAR(face->color.a, 0.25f, 1e-3f);
+
+    // An image on a canvas takes the frames as well.
+    const Ref<SceneObject> eye = Build(R"(<Node name="eye" size="10 10"><Image/><ClipPlayer clips="Blink"/></Node>)");
+    RunFrames(35);
+    EXPECT_EQ(eye->GetComponent<Image>()->sprite->name, "Art/Shut");
 }
 
 TEST_F(ClipPlayerTest, BrokenClipNamesItsFile) {
