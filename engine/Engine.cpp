@@ -6,12 +6,15 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/device/Window.h"
 #include "engine/input/Input.h"
 #include "engine/java/InProcessJava.h"
 #include "engine/net/CertificateStore.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/NetworkJobs.h"
 #include "engine/net/Reachability.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Display.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
@@ -62,7 +65,11 @@ struct LayerNames {
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : clock(options.steppedFrom), random(options.seed), display(options.size),
-          audio(options.steppedFrom.has_value()), assets(options.assetFolders), preferences(options.dataFolder),
+          audio(options.steppedFrom.has_value()),
+          window(options.graphics == GraphicsMode::None
+                     ? nullptr
+                     : std::make_unique<Window>(options.graphics, options.size, options.title)),
+          renderer(window.get(), options.size), assets(options.assetFolders), preferences(options.dataFolder),
           certificates(options.dataFolder + "/certificates") {}
 
     Clock clock;
@@ -70,6 +77,9 @@ struct Engine::Services {
     Time time;
     Display display;
     Audio audio;
+    SpriteAtlas atlas;
+    std::unique_ptr<Window> window;
+    Renderer renderer;
     Assets assets;
     Preferences preferences;
     CertificateStore certificates;
@@ -119,6 +129,8 @@ void Engine::LoadScene(std::string_view name) {
 
 void Engine::RunFrame() {
     Services& all = *services;
+    if (all.window)
+        all.window->PumpEvents(all.input, *this);
     if (all.clock.IsManual())
         SettleOutside();
     all.time.BeginFrame(BeginFrame());
@@ -134,6 +146,8 @@ void Engine::RunFrame() {
     all.scene.LateUpdate();
     all.layouts.Update();
     all.scene.FlushDestroyed();
+    // Drawn before the end of the frame, so that a routine waiting for it can capture the picture.
+    all.renderer.Render(all.scene.Root());
     all.routines.EndFrame();
     all.scene.FlushDestroyed();
 }

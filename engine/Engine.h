@@ -7,6 +7,16 @@
 #include <string>
 #include <vector>
 
+/// What the engine draws into.
+enum class GraphicsMode {
+    /// Nothing is drawn: logic only.
+    None,
+    /// A picture of the display's size that nobody sees, for screenshots and the driver. Needs no display.
+    Offscreen,
+    /// A window on the desktop, for playing. Needs a display.
+    Window,
+};
+
 struct EngineOptions {
     /// Where the preferences and the log are kept; made when missing.
     std::string dataFolder;
@@ -20,6 +30,11 @@ struct EngineOptions {
     /// With a start (seconds since 1970 UTC) the engine is stepped: it has no window, every frame lasts a
     /// sixtieth of a second on a manual clock, and answers from outside settle before each frame.
     std::optional<double> steppedFrom;
+
+    GraphicsMode graphics = GraphicsMode::None;
+
+    /// The window's title.
+    std::string title = "Lumbri";
 };
 
 /// Owns the services, builds and tears them down in order, and runs the frames.

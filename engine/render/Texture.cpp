@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include "engine/base/Format.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteMetadata.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,13 +29,17 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded) {
     return std::make_shared<Texture>(size, std::move(pixels));
 }
 
+/// Decodes the file's bytes; throws `AssetError` when they are not a picture.
+std::shared_ptr<Texture> DecodeFile(const AssetFile& file, std::string_view bytes) {
+    if (auto texture = Texture::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}))
+        return texture;
+    throw AssetError(Format("{0} is not a picture: {1}", file.name, IMG_GetError()));
+}
+
 } // namespace
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
-    const std::string bytes = file.Read();
-    if (auto texture = Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}))
-        return texture;
-    throw AssetError(Format("{0} is not a picture: {1}", file.name, IMG_GetError()));
+    return DecodeFile(file, file.Read());
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes) {
@@ -44,6 +51,11 @@ Texture::Texture(Vec2Int size, std::vector<uint8_t> pixels) : size(size), pixels
     this->pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
 }
 
+Texture::~Texture() {
+    if (deviceHandle && Renderer::IsRunning())
+        Renderer::Get().DiscardTexture(deviceHandle);
+}
+
 void Texture::Write(Vec2Int origin, Vec2Int extent, std::span<const uint8_t> rgba) {
     for (int row = 0; row < extent.y; ++row)
         std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(row) * extent.x * 4, extent.x * 4,
@@ -52,8 +64,14 @@ void Texture::Write(Vec2Int origin, Vec2Int extent, std::span<const uint8_t> rgb
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
-    auto sprite = Of(Texture::Load(file));
+    const std::string bytes = file.Read();
+    const SpriteMetadata metadata =
+        file.name.ends_with(".svg") ? SpriteMetadata::Read(file.name, bytes) : SpriteMetadata();
+    std::shared_ptr<Texture> picture = DecodeFile(file, bytes);
+    auto sprite = SpriteAtlas::IsRunning() ? SpriteAtlas::Get().Add(picture) : Of(std::move(picture));
     sprite->name = file.name.substr(0, file.name.rfind('.'));
+    sprite->border = metadata.border;
+    sprite->pixelsPerUnit = metadata.pixelsPerUnit.value_or(sprite->pixelsPerUnit);
     return sprite;
 }
 

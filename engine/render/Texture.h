@@ -22,6 +22,11 @@ public:
 
     Texture(Vec2Int size, std::vector<uint8_t> pixels);
 
+    /// Gives the renderer's copy back.
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
     Vec2Int Size() const { return size; }
 
     /// Four bytes a pixel, rows from the top.
@@ -33,8 +38,12 @@ public:
     /// Changes with every write; for the renderer's upload.
     unsigned Revision() const { return revision; }
 
-    /// The renderer's handle, 0 until it has been uploaded.
-    unsigned deviceHandle = 0;
+    /// The renderer's handle, 0 until it has been uploaded. The renderer keeps these up to date, also through a
+    /// texture that the drawable holds as constant.
+    mutable unsigned deviceHandle = 0;
+
+    /// The revision that the renderer's copy has; 0 for none.
+    mutable unsigned uploadedRevision = 0;
 
     /// Nearest-neighbour sampling instead of linear.
     bool isPixelated = false;
@@ -47,7 +56,7 @@ private:
 
 /// A picture as the game uses it: a region of a texture, usually a shared atlas page. "Art/Icon/x.png" may be
 /// served by x.svg. A sprite named "x.svg" may carry its nine-slice border as the root's `data-border="l b r t"`
-/// attribute, in pixels.
+/// attribute, in pixels, and its pixels per world unit as `data-ppu`.
 class Sprite {
 public:
     static constexpr std::string_view extensions = Texture::extensions;

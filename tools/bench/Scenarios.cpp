@@ -1,0 +1,58 @@
+#include "Scenarios.h"
+
+#include "BenchEngine.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+#include <array>
+
+namespace {
+
+/// A picture of one colour with a darker rim, as a tile's art would be.
+std::shared_ptr<Texture> TilePicture(Color32 fill) {
+    constexpr int side = 64;
+    std::vector<uint8_t> pixels;
+    pixels.reserve(side * side * 4);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool isRim = x < 4 || y < 4 || x >= side - 4 || y >= side - 4;
+            const int shade = isRim ? 2 : 1;
+            pixels.insert(pixels.end(), {static_cast<uint8_t>(fill.r / shade), static_cast<uint8_t>(fill.g / shade),
+                                         static_cast<uint8_t>(fill.b / shade), 255});
+        }
+    }
+    return std::make_shared<Texture>(Vec2Int(side), std::move(pixels));
+}
+
+/// A board's worth of tiles: 300 sprites of five pictures on one atlas page, every fifth one nine-sliced.
+void Sprites() {
+    std::array<std::shared_ptr<Sprite>, 5> sprites;
+    const std::array<Color32, 5> fills{{{230, 90, 40}, {60, 120, 230}, {150, 80, 200}, {250, 210, 60}, {90, 190, 80}}};
+    for (size_t index = 0; index < sprites.size(); ++index) {
+        sprites[index] = SpriteAtlas::Get().Add(TilePicture(fills[index]));
+        sprites[index]->border = Vec4(8);
+        sprites[index]->pixelsPerUnit = 1;
+    }
+    for (int index = 0; index < 300; ++index) {
+        const auto tile = SceneObject::Create("tile");
+        const Vec2 cell(index % 15, index / 15);
+        tile->transform.SetPosition({(cell.x - 7) * 48, (cell.y - 10) * 72, 0});
+        const Ref<SpriteRenderer> renderer = tile->AddComponent<SpriteRenderer>();
+        renderer->sprite = sprites[static_cast<size_t>(index) % sprites.size()];
+        if (index % 5 == 0) {
+            renderer->drawMode = SpriteDrawMode::Sliced;
+            renderer->size = {44, 60};
+        }
+    }
+}
+
+} // namespace
+
+// A new scenario is a function that builds its scene, added here with its name.
+const std::vector<Scenario>& Scenarios() {
+    static const std::vector<Scenario> scenarios{
+        {"300 sprites", Sprites},
+    };
+    return scenarios;
+}
