@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -27,6 +28,17 @@ bool ShowsNothing(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
 }
 
+/// Names the display that could not be reached, or says that none is set.
+std::runtime_error NoDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland))
+        return std::runtime_error("no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return std::runtime_error(
+        Format("no display to open the window on: cannot reach {0}",
+               x11 && *x11 ? Format("DISPLAY={0}", x11) : Format("WAYLAND_DISPLAY={0}", wayland)));
+}
+
 void StartVideo(GraphicsMode mode) {
     if (mode == GraphicsMode::Offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -34,16 +46,13 @@ void StartVideo(GraphicsMode mode) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (mode == GraphicsMode::Window)
-            throw std::runtime_error(Format("no display to open the window on ({0}); set DISPLAY or "
-                                            "WAYLAND_DISPLAY",
-                                            SDL_GetError()));
+            throw NoDisplay();
         throw SdlError("cannot start offscreen graphics");
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (mode == GraphicsMode::Window && ShowsNothing(driver ? driver : "")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("no display to open the window on: DISPLAY and WAYLAND_DISPLAY name none that "
-                                 "can be reached");
+        throw NoDisplay();
     }
 }
 

@@ -33,5 +33,6 @@ TEST(WindowTest, WithoutADisplayAWindowIsOneClearError) {
                                 .steppedFrom = 0,
                                 .graphics = GraphicsMode::Window};
     EXPECT_THAT([&] { Engine engine(options); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display to open the window on")));
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                    "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set")));
 }
