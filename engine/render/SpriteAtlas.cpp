@@ -1,8 +1,37 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+/// The place of a pixel next to (x, y) that is not fully transparent; none when there is no such pixel.
+std::optional<size_t> OpaqueNeighbour(const std::vector<uint8_t>& pixels, Vec2Int size, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            const size_t place = (static_cast<size_t>(ny) * size.x + nx) * 4;
+            if (nx >= 0 && ny >= 0 && nx < size.x && ny < size.y && pixels[place + 3] != 0)
+                return place;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Gives each fully transparent pixel the colour of an opaque neighbour, keeping it transparent, so that linear
+/// sampling along an outline does not draw in the black of empty pixels.
+void BleedIntoTransparency(std::vector<uint8_t>& pixels, Vec2Int size) {
+    const std::vector<uint8_t> source = pixels;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const size_t place = (static_cast<size_t>(y) * size.x + x) * 4;
+            if (source[place + 3] != 0)
+                continue;
+            if (const std::optional<size_t> neighbour = OpaqueNeighbour(source, size, x, y))
+                std::copy_n(&source[*neighbour], 3, &pixels[place]);
+        }
+    }
+}
 
 /// The picture with its margin: the pixels beyond each edge repeat the edge's pixels.
 std::vector<uint8_t> Extrude(const Texture& picture, Vec2Int block) {
@@ -17,6 +46,7 @@ std::vector<uint8_t> Extrude(const Texture& picture, Vec2Int block) {
                         &pixels[(static_cast<size_t>(y) * block.x + x) * 4]);
         }
     }
+    BleedIntoTransparency(pixels, block);
     return pixels;
 }
 

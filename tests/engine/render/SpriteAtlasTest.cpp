@@ -83,3 +83,12 @@ TEST_F(SpriteAtlasTest, PicturesFillShelvesAndPagesWithoutOverlapping) {
     EXPECT_EQ(huge->uv, (Rect{0, 0, 1, 1}));
     EXPECT_EQ(atlas.PageCount(), 2);
 }
+
+TEST_F(SpriteAtlasTest, EmptyPixelsTakeTheColourOfTheirNeighbourSoThatOutlinesDoNotDarken) {
+    const auto picture = std::make_shared<Texture>(Vec2Int(3, 1), std::vector<uint8_t>{0, 0, 0, 0, 255, 0, 0, 255});
+    const auto sprite = SpriteAtlas::Get().Add(picture);
+    using Rgba = std::array<uint8_t, 4>;
+    EXPECT_EQ(PageColor(*sprite, {0.5f, 0.5f}), (Rgba{255, 0, 0, 0}));
+    EXPECT_EQ(PageColor(*sprite, {1.5f, 0.5f}), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PageColor(*sprite, {2.5f, 0.5f}), (Rgba{255, 0, 0, 0}));
+}

@@ -58,3 +58,27 @@ TEST_F(SpriteRendererTest, SlicedKeepsTheBorderAndStretchesTheMiddle) {
     EXPECT_THAT(distinct(ys), testing::Pointwise(testing::FloatNear(1e-5f), {-0.125f, -0.025f, 0.125f}));
     EXPECT_THAT(distinct(us), testing::Pointwise(testing::FloatNear(1e-5f), {0.0f, 0.2f, 0.7f, 1.0f}));
 }
+
+class SpriteRendererTemplateTest : public EngineTest {
+protected:
+    SpriteRendererTemplateTest()
+        : EngineTest({{"Art/Tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" data-ppu="4">)"
+                                       R"(<rect width="8" height="8" fill="#ff8800"/></svg>)"}}) {}
+};
+
+TEST_F(SpriteRendererTemplateTest, TakesItsSpriteByAddressFromATemplate) {
+    const auto tile = Build(R"(<Node name="tile">
+        <SpriteRenderer sprite="Art/Tile.png" color="#ff000080" flipX="true" drawMode="Sliced" size="3 2"
+                        sortingOrder="4"/>
+    </Node>)");
+    const Ref<SpriteRenderer> renderer = tile->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->sprite->name, "Art/Tile");
+    EXPECT_EQ(renderer->SortingOrder(), 4);
+    EXPECT_EQ(renderer->DrawnSize(), Vec2(3, 2));
+    EXPECT_TRUE(renderer->flipX);
+    EXPECT_EQ(Color32::From(renderer->color), (Color32{255, 0, 0, 128}));
+
+    renderer->drawMode = SpriteDrawMode::Simple;
+    EXPECT_EQ(renderer->DrawnSize(), Vec2(2, 2)) << "8 pixels at 4 a unit";
+}
