@@ -27,7 +27,7 @@ struct EngineOptions {
     Vec2Int size{750, 1624};
     uint64_t seed = 0;
 
-    /// With a start (seconds since 1970 UTC) the engine is stepped: it has no window, every frame lasts a
+    /// With a start (seconds since 1970 UTC) the engine is stepped: it shows no window, every frame lasts a
     /// sixtieth of a second on a manual clock, and answers from outside settle before each frame.
     std::optional<double> steppedFrom;
 

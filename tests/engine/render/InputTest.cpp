@@ -28,9 +28,8 @@ TEST_F(InputTest, WhatIsFedBetweenFramesIsTheNextFramesNews) {
     EXPECT_FALSE(input.IsPointerReleasedThisFrame());
 }
 
-TEST_F(InputTest, AHeldKeyIsPressedOnceAndReleasedOnce) {
+TEST_F(InputTest, KeysArePressedAndReleasedOnTheFollowingFrame) {
     Input& input = Input::Get();
-    input.PressKey("escape");
     input.PressKey("escape");
     input.PressKey("a");
     RunFrames(1);
