@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -57,6 +58,12 @@ Texture::~Texture() {
 }
 
 void Texture::Write(Vec2Int origin, Vec2Int extent, std::span<const uint8_t> rgba) {
+    const bool isInside = origin.x >= 0 && origin.y >= 0 && extent.x >= 0 && extent.y >= 0 &&
+                          origin.x + extent.x <= size.x && origin.y + extent.y <= size.y;
+    if (!isInside || rgba.size() < static_cast<size_t>(extent.x) * extent.y * 4)
+        throw std::out_of_range(Format("cannot write {0}x{1} pixels at ({2}, {3}) from {4} bytes into a {5}x{6} "
+                                       "texture",
+                                       extent.x, extent.y, origin.x, origin.y, rgba.size(), size.x, size.y));
     for (int row = 0; row < extent.y; ++row)
         std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(row) * extent.x * 4, extent.x * 4,
                     pixels.begin() + (static_cast<ptrdiff_t>(origin.y + row) * size.x + origin.x) * 4);

@@ -32,7 +32,9 @@ public:
     /// Four bytes a pixel, rows from the top.
     const std::vector<uint8_t>& Pixels() const { return pixels; }
 
-    /// Replaces a part of the picture; the renderer uploads it before the next draw.
+    /// Replaces a part of the picture, `rgba` holding its rows from the top; the renderer uploads it before the
+    /// next draw. Throws `std::out_of_range`, changing nothing, when the part is not inside the picture or `rgba`
+    /// is too short for it.
     void Write(Vec2Int origin, Vec2Int extent, std::span<const uint8_t> rgba);
 
     /// Changes with every write; for the renderer's upload.

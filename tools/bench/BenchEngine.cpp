@@ -28,6 +28,7 @@ BenchEngine::BenchEngine() : dataFolder(MakeDataFolder()) {
                                                     .steppedFrom = 0,
                                                     .graphics = GraphicsMode::Offscreen});
     const auto object = SceneObject::Create("camera");
+    object->tag = "MainCamera";
     object->transform.SetPosition({0, 0, -10});
     const Ref<Camera> camera = object->AddComponent<Camera>();
     camera->orthographicSize = size.y / 2.0f;

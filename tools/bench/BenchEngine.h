@@ -6,7 +6,7 @@
 #include <string>
 
 /// An offscreen engine at the game's display size, stepped, on a data folder of its own that goes with it, with a
-/// camera that shows one world unit as one pixel.
+/// main camera that shows one world unit as one pixel.
 class BenchEngine {
 public:
     static constexpr Vec2Int size{750, 1624};

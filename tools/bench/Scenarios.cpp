@@ -4,6 +4,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 #include <array>
 
@@ -25,8 +27,8 @@ std::shared_ptr<Texture> TilePicture(Color32 fill) {
     return std::make_shared<Texture>(Vec2Int(side), std::move(pixels));
 }
 
-/// A board's worth of tiles: 300 sprites of five pictures on one atlas page, every fifth one nine-sliced.
-void Sprites() {
+/// Five pictures on one atlas page, nine-sliced, at one pixel a unit.
+std::array<std::shared_ptr<Sprite>, 5> TileSprites() {
     std::array<std::shared_ptr<Sprite>, 5> sprites;
     const std::array<Color32, 5> fills{{{230, 90, 40}, {60, 120, 230}, {150, 80, 200}, {250, 210, 60}, {90, 190, 80}}};
     for (size_t index = 0; index < sprites.size(); ++index) {
@@ -34,6 +36,12 @@ void Sprites() {
         sprites[index]->border = Vec4(8);
         sprites[index]->pixelsPerUnit = 1;
     }
+    return sprites;
+}
+
+/// A board's worth of tiles: 300 world sprites of five pictures, every fifth one nine-sliced.
+void Sprites() {
+    const auto sprites = TileSprites();
     for (int index = 0; index < 300; ++index) {
         const auto tile = SceneObject::Create("tile");
         const Vec2 cell(index % 15, index / 15);
@@ -47,12 +55,29 @@ void Sprites() {
     }
 }
 
+/// The same as images on a screen-space canvas in front of the camera.
+void CanvasImages() {
+    const auto sprites = TileSprites();
+    const auto canvas = SceneObject::Create("canvas");
+    canvas->AddComponent<Canvas>();
+    for (int index = 0; index < 300; ++index) {
+        const auto item = SceneObject::Create("image", canvas);
+        const Vec2 cell(index % 15, index / 15);
+        item->transform.SetSize({44, 60});
+        item->transform.SetAnchoredPosition({(cell.x - 7) * 48, (cell.y - 10) * 72});
+        const Ref<Image> image = item->AddComponent<Image>();
+        image->sprite = sprites[static_cast<size_t>(index) % sprites.size()];
+        image->type = index % 5 == 0 ? ImageType::Sliced : ImageType::Simple;
+    }
+}
+
 } // namespace
 
 // A new scenario is a function that builds its scene, added here with its name.
 const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> scenarios{
         {"300 sprites", Sprites},
+        {"300 canvas images", CanvasImages},
     };
     return scenarios;
 }
