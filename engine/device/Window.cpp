@@ -40,8 +40,11 @@ std::runtime_error NoDisplay() {
 }
 
 void StartVideo(GraphicsMode mode) {
+    // The hint outlives the context, and a window chooses its driver as the environment says.
     if (mode == GraphicsMode::Offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // Under X11 the ES context comes through EGL, as everywhere else.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
