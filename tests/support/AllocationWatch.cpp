@@ -1,6 +1,5 @@
 #include "tests/support/AllocationWatch.h"
 
-#include <atomic>
 #include <cstddef>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -10,8 +9,10 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const 
 
 namespace {
 
-std::atomic<int> watchers = 0;
-std::atomic<int> allocations = 0;
+// The engine's worker threads (requests, network jobs, the Java side) allocate whenever they like: only the thread
+// that watches counts.
+thread_local int watchers = 0;
+thread_local int allocations = 0;
 
 bool InstallHooks() {
 #ifdef __SANITIZE_ADDRESS__
