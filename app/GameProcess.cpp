@@ -23,5 +23,6 @@ EngineOptions GameProcess::MakeEngineOptions(const StartOptions& options, const 
             .applicationVersion = "1.0.0",
             .size = options.size,
             .seed = options.seed,
-            .steppedFrom = options.now};
+            .steppedFrom = options.now,
+            .graphics = options.isWindowed ? GraphicsMode::Window : GraphicsMode::Offscreen};
 }

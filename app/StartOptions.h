@@ -20,6 +20,9 @@ struct StartOptions {
     /// For a repeatable run: the seed of chance, and the moment at which the clock starts.
     uint64_t seed = 0;
     std::optional<double> now;
+
+    /// A window for play; the driver draws offscreen.
+    bool isWindowed = true;
 };
 
 /// The outcome of reading the command line: options to start with, or a text to print and a status to exit with.

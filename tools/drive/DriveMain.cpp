@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     // A driven run is repeatable: without --now it starts at a fixed moment.
     if (!parsed.options->now)
         parsed.options->now = 1894708800;
+    parsed.options->isWindowed = false;
     try {
         GameProcess game(*parsed.options);
         Driver driver(game);

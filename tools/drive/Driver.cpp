@@ -2,9 +2,11 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace {
 
@@ -40,6 +42,10 @@ Driver::Driver(GameProcess& game) : game(game) {
         return Answer();
     });
     Add("stats", "stats", 0, 0, [this](const Words&) { return Stats(); });
+    Add("shot", "shot FILE.png", 1, 1, [](const Words& words) {
+        Renderer::Get().SavePng(std::string(words[0]));
+        return Answer();
+    });
     Add("quit", "quit", 0, 0, [this](const Words&) {
         isDone = true;
         return Answer();
@@ -76,6 +82,8 @@ Json Driver::Stats() const {
     return Answer({{"frames", Time::Get().FrameCount()},
                    {"objects", Scene::Get().ObjectCount()},
                    {"routines", RoutineRunner::Get().Count()},
+                   {"tweens", TweenRunner::Get().Count()},
                    {"listeners", ListenerCount::Total()},
+                   {"draw_calls", Renderer::Get().DrawCalls()},
                    {"errors", Log::ErrorCount()}});
 }
