@@ -1,13 +1,18 @@
+#include "engine/assets/Template.h"
 #include "engine/base/Clock.h"
 #include "game/core/DebugHelper.h"
 #include "game/core/FunctionAnalysis.h"
 #include "game/core/NetResManager.h"
+#include "game/core/ResourcesMgr.h"
 #include "game/core/StringTools.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
-using UtilitiesTest = EngineTest;
+class UtilitiesTest : public EngineTest {
+protected:
+    UtilitiesTest() : EngineTest({{"items/Tip.torbel", R"(<Node name="Tip"/>)"}}) {}
+};
 
 } // namespace
 
@@ -59,4 +64,20 @@ TEST_F(UtilitiesTest, ThePictureCacheKeepsTheFirstPictureOfAnAddress) {
     cache.AddNetRes("https://example.test/a.png", std::make_shared<Texture>(Vec2Int{1, 1}, std::vector<uint8_t>(4)));
     EXPECT_EQ(cache.GetNetRes("https://example.test/a.png"), first);
     EXPECT_EQ(cache.GetNetRes("https://example.test/b.png"), nullptr);
+}
+
+TEST_F(UtilitiesTest, AssetRequestsAreLoggedInBlueAndFailuresInRed) {
+    std::vector<std::string> loaded;
+    ResourcesMgr::InstantiateObjAsync("Tip", [&](Ref<SceneObject> tip) { loaded.push_back(tip->name); });
+    ResourcesMgr::LoadAssetAsync<Template>("Missing", [&](std::shared_ptr<Template>) { loaded.emplace_back("?"); });
+    EXPECT_EQ(log.Count("<color=#0000FF>资源加载,Path:Missing</color>"), 1);
+    RunFrames(1);
+    ResourcesMgr::LoadAssetAsync<Template>(
+        "Tip", [&](std::shared_ptr<Template> tip) { loaded.push_back("template " + tip->Root()->name); });
+    ResourcesMgr::InstantiateObjAsync("Missing", [&](Ref<SceneObject>) { loaded.emplace_back("?"); });
+    RunFrames(1);
+    EXPECT_THAT(loaded, testing::ElementsAre("Tip", "template Tip"));
+    EXPECT_EQ(log.Count("<color=#FF0000>资源加载失败,Path:Missing</color>"), 1);
+    EXPECT_EQ(log.Count("<color=#FF0000>资源实例化失败,Path:Missing</color>"), 1);
+    log.TakeErrors("Missing");
 }
