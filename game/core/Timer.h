@@ -64,7 +64,7 @@ public:
     /// Lengthens the target by `time_` seconds; a negative value shortens it.
     void changeTargetTime(float time_);
 
-    /// Ends the timer's object at the end of the frame.
+    /// Destroys the timer's object at the end of the frame.
     void destory();
 
     /// Seconds left, within 0 and the target.
