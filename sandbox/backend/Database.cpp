@@ -1,6 +1,8 @@
 #include "sandbox/backend/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -40,6 +42,9 @@ Database::Value Column(sqlite3_stmt* statement, int index) {
 } // namespace
 
 Database::Database(const std::string& path) {
+    // The file is made for the user alone before SQLite opens it; its journal files take the same mode.
+    if (const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); file >= 0)
+        ::close(file);
     const int result = sqlite3_open_v2(path.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (result != SQLITE_OK) {

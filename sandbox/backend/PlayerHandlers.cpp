@@ -11,7 +11,8 @@ namespace {
 // The divisor of the clear reward: the last row of "ClearRewardConfig" whose range "[a,b]" covers the stage.
 double ClearDivisor(const Session& session) {
     double divisor = 0;
-    for (const Json& row : session.state.tables.Rows("ClearRewardConfig").AsArray()) {
+    const Json rows = session.state.tables.Rows("ClearRewardConfig");
+    for (const Json& row : rows.AsArray()) {
         long first = 0, last = 0;
         const Json* area = row.Find("level_area");
         const Json* value = row.Find("m_value");

@@ -1,6 +1,8 @@
 #include "engine/base/Files.h"
 #include "tests/sandbox/BackendFixture.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const tablePath = "/api/backend/game_config_messages/gain_rules";
@@ -173,4 +175,38 @@ TEST_F(SandboxBackendTest, DailyCountsStartAgainAtLocalMidnight) {
     EXPECT_EQ(Get("/murn_toka/daily_red_packet").body["data"]["remain_times"].AsInt(), 10);
     EXPECT_EQ(Post(dailyRedPacket, DailyClaim(Token())).httpStatus, 200);
     EXPECT_EQ(backend.Balance(uid), 11 * 20);
+}
+
+TEST_F(SandboxBackendTest, PaysClearRewardsUpToTheTilesOfOneBoard) {
+    LogIn();
+    const auto clear = [&](int tiles) {
+        return Post("/murn_toka/wechat_user/update_user_reward",
+                    Json::Object{{"star", tiles}, {"st", Token()}, {"encrypt_data", ""}});
+    };
+    // (2.5 * 10 + 2.5 * 100) / 8 thousandths, rounded down.
+    EXPECT_EQ(clear(10).body["data"]["reward"].AsDouble(), 0.034);
+    EXPECT_EQ(clear(54).httpStatus, 200);
+    EXPECT_EQ(clear(1).httpStatus, 409);
+    const int64_t paid = backend.Balance(uid);
+    EXPECT_EQ(paid, 34 + 928);
+
+    ASSERT_EQ(PassStage().httpStatus, 200);
+    EXPECT_EQ(clear(2).httpStatus, 200);
+
+    WriteFileAtomically(CopyAssets() + "/sandbox/tables/ClearRewardConfig.json", R"([{"level_area": 3}])");
+    const auto damaged = clear(2);
+    EXPECT_EQ(damaged.httpStatus, 500);
+    EXPECT_NE(damaged.body["message"].AsString().find("ClearRewardConfig"), std::string::npos);
+    EXPECT_EQ(backend.Balance(uid), paid + 70 + 1);
+}
+
+TEST_F(SandboxBackendTest, KeepsItsKeysAndLedgerForTheUserAlone) {
+    for (const char* name : {"sandbox-token-key", "sandbox-server-key.pem", "sandbox-ledger.sqlite"}) {
+        struct stat status {};
+        ASSERT_EQ(stat((folder / "data/" + std::string(name)).c_str(), &status), 0) << name;
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << name;
+    }
+    const std::string key = backend.TokenKey();
+    EXPECT_EQ(key.size(), 16u);
+    EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos);
 }
