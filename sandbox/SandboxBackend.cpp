@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -50,8 +51,8 @@ SandboxWithdrawal Public(const Withdrawal& withdrawal) {
 
 struct SandboxBackend::Running {
     Running(const std::string& dataFolder, const Clock& clock, const std::string& assetsFolder)
-        : clock(clock), files(CertificateFiles::Prepare(dataFolder)), ledger(dataFolder + "/sandbox-ledger.sqlite"),
-          economy(Economy::Load(assetsFolder + "/sandbox/economy.json")),
+        : clock(clock), files(CertificateFiles::Prepare(dataFolder, static_cast<double>(std::time(nullptr)))),
+          ledger(dataFolder + "/sandbox-ledger.sqlite"), economy(Economy::Load(assetsFolder + "/sandbox/economy.json")),
           tables(assetsFolder + "/sandbox/tables"), state{ledger, economy, tables,
                                                           PrepareTokenKey(dataFolder + "/sandbox-token-key")},
           avatar(assetsFolder + "/sandbox/avatar.svg"), server(files.certificate.c_str(), files.privateKey.c_str()) {

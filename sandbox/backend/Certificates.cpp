@@ -99,16 +99,16 @@ Key ReadKey(const std::string& path) {
 
 // The kept files are used only when the certificate belongs to the key, was signed by the authority and is not
 // about to expire.
-bool AreUsable(const CertificateFiles& files) {
+bool AreUsable(const CertificateFiles& files, double now) {
     const Certificate authority = ReadCertificate(files.authority);
     const Certificate certificate = ReadCertificate(files.certificate);
     const Key key = ReadKey(files.privateKey);
     if (!authority || !certificate || !key)
         return false;
-    time_t margin = time(nullptr) + renewalMarginSeconds;
+    time_t start = static_cast<time_t>(now), margin = start + renewalMarginSeconds;
     for (X509* each : {authority.get(), certificate.get()})
         if (X509_cmp_time(X509_get0_notAfter(each), &margin) <= 0 ||
-            X509_cmp_current_time(X509_get0_notBefore(each)) > 0)
+            X509_cmp_time(X509_get0_notBefore(each), &start) > 0)
             return false;
     EVP_PKEY* authorityKey = X509_get0_pubkey(authority.get());
     return X509_check_private_key(certificate.get(), key.get()) == 1 && authorityKey &&
@@ -117,10 +117,10 @@ bool AreUsable(const CertificateFiles& files) {
 
 } // namespace
 
-CertificateFiles CertificateFiles::Prepare(const std::string& folder) {
+CertificateFiles CertificateFiles::Prepare(const std::string& folder, double now) {
     CertificateFiles files{folder + "/sandbox-authority.pem", folder + "/sandbox-server.pem",
                            folder + "/sandbox-server-key.pem"};
-    if (AreUsable(files))
+    if (AreUsable(files, now))
         return files;
     // The authority's key signs this one certificate and is then forgotten, so that nothing can sign another.
     const Key authorityKey = MakeKey();

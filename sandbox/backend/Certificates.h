@@ -9,7 +9,8 @@ struct CertificateFiles {
     std::string certificate;
     std::string privateKey;
 
-    /// Keeps the files of the folder when they can be read and are valid for at least another day; otherwise
-    /// makes a new authority and certificate. Files are readable by the user only. Throws `std::runtime_error`.
-    static CertificateFiles Prepare(const std::string& folder);
+    /// Keeps the files of the folder when they can be read and are valid for at least another day after `now`
+    /// (seconds since 1970; the clients check against real time, so that is what callers pass); otherwise makes a
+    /// new authority and certificate. Files are readable by the user only. Throws `std::runtime_error`.
+    static CertificateFiles Prepare(const std::string& folder, double now);
 };

@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "tests/sandbox/BackendFixture.h"
 
+#include <httplib.h>
 #include <sys/stat.h>
 
 namespace {
@@ -209,4 +210,16 @@ TEST_F(SandboxBackendTest, KeepsItsKeysAndLedgerForTheUserAlone) {
     const std::string key = backend.TokenKey();
     EXPECT_EQ(key.size(), 16u);
     EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos);
+}
+
+TEST_F(SandboxBackendTest, StopsWhileAClientKeepsItsConnection) {
+    const std::string host = backend.Host();
+    httplib::SSLClient client("127.0.0.1", std::stoi(host.substr(host.find(':') + 1)));
+    client.set_ca_cert_path(backend.CaFile().c_str());
+    client.enable_server_certificate_verification(true);
+    client.set_keep_alive(true);
+    ASSERT_TRUE(client.Post(tablePath, R"({"table_name":"TextConfig"})", "application/json"));
+    backend.Stop();
+    EXPECT_FALSE(client.Post(tablePath, R"({"table_name":"TextConfig"})", "application/json"));
+    EXPECT_EQ(backend.Host(), "");
 }
