@@ -26,6 +26,9 @@ BackendFixture::Reply BackendFixture::Send(bool post, const std::string& path, c
         post ? client.Post(path.c_str(), headers, body, "application/json") : client.Get(path.c_str(), headers);
     if (!result)
         return {0, Json()};
+    // The avatar is the one reply that is not JSON; it comes back as a text.
+    if (result->get_header_value("Content-Type") != "application/json")
+        return {result->status, Json(result->body)};
     return {result->status, Json::Parse(result->body)};
 }
 

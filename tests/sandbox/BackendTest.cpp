@@ -35,6 +35,12 @@ TEST_F(SandboxBackendTest, ServesTablesBeforeLoginAndThePlayerAfter) {
     EXPECT_EQ(record["uid"].AsInt64(), uid);
     EXPECT_EQ(record["stage_num"].AsInt(), 1);
     EXPECT_EQ(record["reward"].AsDouble(), 0);
+
+    const std::string avatar = backend.AvatarUrl();
+    ASSERT_EQ(avatar.find("https://" + backend.Host() + "/"), 0u);
+    const auto picture = Get(avatar.substr(avatar.find('/', 8)), 0);
+    EXPECT_EQ(picture.httpStatus, 200);
+    EXPECT_NE(picture.body.AsString().find("<svg"), std::string::npos);
 }
 
 TEST_F(SandboxBackendTest, NamesADamagedTableAndServesTheOthers) {
