@@ -40,14 +40,35 @@ void AddExtension(X509* certificate, X509* issuer, int id, const char* value) {
     X509_EXTENSION_free(extension);
 }
 
-Certificate MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey) {
-    Certificate certificate(X509_new(), &X509_free);
+void SetRandomSerial(X509* certificate) {
     unsigned char serial[16];
-    Check(certificate && RAND_bytes(serial, sizeof serial) == 1, "no serial number");
+    Check(RAND_bytes(serial, sizeof serial) == 1, "no serial number");
     serial[0] &= 0x7f;
     BIGNUM* number = BN_bin2bn(serial, sizeof serial, nullptr);
-    Check(number && BN_to_ASN1_INTEGER(number, X509_get_serialNumber(certificate.get())), "a serial number");
+    Check(number && BN_to_ASN1_INTEGER(number, X509_get_serialNumber(certificate)), "a serial number");
     BN_free(number);
+}
+
+// An authority may sign one level of certificates; the server's certificate names this machine's loopback.
+void AddExtensions(X509* certificate, X509* signer, bool isAuthority) {
+    AddExtension(certificate, signer, NID_subject_key_identifier, "hash");
+    AddExtension(certificate, signer, NID_authority_key_identifier, "keyid:always");
+    if (isAuthority) {
+        AddExtension(certificate, signer, NID_basic_constraints, "critical,CA:TRUE,pathlen:0");
+        AddExtension(certificate, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
+        return;
+    }
+    AddExtension(certificate, signer, NID_basic_constraints, "critical,CA:FALSE");
+    AddExtension(certificate, signer, NID_key_usage, "critical,digitalSignature");
+    AddExtension(certificate, signer, NID_ext_key_usage, "serverAuth");
+    AddExtension(certificate, signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+}
+
+/// Without an issuer the certificate signs itself and becomes an authority.
+Certificate MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey) {
+    Certificate certificate(X509_new(), &X509_free);
+    Check(certificate != nullptr, "out of memory");
+    SetRandomSerial(certificate.get());
     X509_set_version(certificate.get(), 2);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), validSeconds);
@@ -56,18 +77,7 @@ Certificate MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer,
                                0);
     X509_set_issuer_name(certificate.get(), issuer ? X509_get_subject_name(issuer) : name);
     X509_set_pubkey(certificate.get(), key);
-    X509* signer = issuer ? issuer : certificate.get();
-    AddExtension(certificate.get(), signer, NID_subject_key_identifier, "hash");
-    AddExtension(certificate.get(), signer, NID_authority_key_identifier, "keyid:always");
-    if (issuer) {
-        AddExtension(certificate.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
-        AddExtension(certificate.get(), signer, NID_key_usage, "critical,digitalSignature");
-        AddExtension(certificate.get(), signer, NID_ext_key_usage, "serverAuth");
-        AddExtension(certificate.get(), signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
-    } else {
-        AddExtension(certificate.get(), signer, NID_basic_constraints, "critical,CA:TRUE,pathlen:0");
-        AddExtension(certificate.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
-    }
+    AddExtensions(certificate.get(), issuer ? issuer : certificate.get(), issuer == nullptr);
     Check(X509_sign(certificate.get(), issuer ? issuerKey : key, EVP_sha256()) > 0, "no signature");
     return certificate;
 }
