@@ -1,0 +1,178 @@
+#include "sandbox/SandboxBackend.h"
+
+#include "engine/assets/AssetIndex.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "sandbox/backend/Certificates.h"
+#include "sandbox/backend/Dispatcher.h"
+#include "sandbox/backend/Refusal.h"
+#include "sandbox/backend/Settlement.h"
+
+#include <httplib.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <atomic>
+#include <ctime>
+#include <thread>
+
+namespace {
+
+constexpr const char* avatarPath = "/sandbox/avatar.svg";
+
+bool IsTokenKey(std::string_view text) {
+    return text.size() == 16 && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Keeps the key of an earlier run, so that tokens and the game's settings stay valid; makes one when it is
+// missing or damaged.
+std::string PrepareTokenKey(const std::string& path) {
+    if (const auto kept = ReadFile(path); kept && IsTokenKey(*kept))
+        return *kept;
+    unsigned char bytes[8];
+    if (RAND_bytes(bytes, sizeof bytes) != 1)
+        throw std::runtime_error("The sandbox could not make its token key");
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string key;
+    for (const unsigned char byte : bytes) {
+        key += digits[byte >> 4];
+        key += digits[byte & 15];
+    }
+    WriteFileAtomically(path, key);
+    return key;
+}
+
+SandboxWithdrawal Public(const Withdrawal& withdrawal) {
+    return {withdrawal.id, withdrawal.withdrawId, withdrawal.type, withdrawal.paid};
+}
+
+} // namespace
+
+struct SandboxBackend::Running {
+    Running(const std::string& dataFolder, const Clock& clock, const std::string& assetsFolder)
+        : clock(clock), files(CertificateFiles::Prepare(dataFolder, static_cast<double>(std::time(nullptr)))),
+          ledger(dataFolder + "/sandbox-ledger.sqlite"), economy(Economy::Load(assetsFolder + "/sandbox/economy.json")),
+          tables(assetsFolder + "/sandbox/tables"), state{ledger, economy, tables,
+                                                          PrepareTokenKey(dataFolder + "/sandbox-token-key")},
+          avatar(assetsFolder + "/sandbox/avatar.svg"), server(files.certificate.c_str(), files.privateKey.c_str()) {
+        if (!server.is_valid())
+            throw std::runtime_error("The sandbox backend cannot use its certificate " + files.certificate);
+        Configure();
+        port = server.bind_to_any_port("127.0.0.1");
+        if (port <= 0)
+            throw std::runtime_error("The sandbox backend found no free loopback port");
+        thread = std::thread([this] {
+            server.listen_after_bind();
+            listenEnded = true;
+        });
+    }
+
+    ~Running() {
+        // A stop before the server runs would be lost, and the server would then wait for a connection forever.
+        while (!listenEnded && !server.is_running())
+            std::this_thread::yield();
+        server.stop();
+        if (thread.joinable())
+            thread.join();
+    }
+
+    void Configure() {
+        server.set_tcp_nodelay(true);
+        // Idle connections close soon, and stopping closes those still open, so that quitting takes milliseconds.
+        server.set_keep_alive_timeout(1);
+        server.set_read_timeout(1, 0);
+        server.set_write_timeout(1, 0);
+        const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.method == "GET" && request.path == avatarPath)
+                return ServeAvatar(response);
+            const HttpReply reply =
+                Dispatch(state, clock, request.method, request.path, request.get_header_value("userId"), request.body);
+            response.status = reply.status;
+            response.set_content(reply.body, "application/json");
+        };
+        server.Get(".*", handle);
+        server.Post(".*", handle);
+    }
+
+    void ServeAvatar(httplib::Response& response) const {
+        if (const auto picture = ReadFile(avatar)) {
+            response.set_content(*picture, "image/svg+xml");
+            return;
+        }
+        response.status = 404;
+        response.set_content("The avatar picture is missing", "text/plain");
+    }
+
+    const Clock& clock;
+    CertificateFiles files;
+    Ledger ledger;
+    Economy economy;
+    ServerTables tables;
+    BackendState state;
+    std::string avatar;
+    httplib::SSLServer server;
+    int port = 0;
+    std::atomic<bool> listenEnded = false;
+    std::thread thread;
+};
+
+SandboxBackend::SandboxBackend() = default;
+
+SandboxBackend::~SandboxBackend() {
+    Stop();
+}
+
+void SandboxBackend::Start(const std::string& dataFolder, const Clock& clock, const std::string& assetsFolder) {
+    Stop();
+    CreatePrivateFolder(dataFolder);
+    running = std::make_unique<Running>(dataFolder, clock,
+                                        assetsFolder.empty() ? InstalledAssetFolders().front() : assetsFolder);
+    Log::Info("The sandbox backend serves at {0}", Host());
+}
+
+void SandboxBackend::Stop() {
+    running.reset();
+}
+
+std::string SandboxBackend::Host() const {
+    return running ? "127.0.0.1:" + std::to_string(running->port) : "";
+}
+
+std::string SandboxBackend::CaFile() const {
+    return running ? running->files.authority : "";
+}
+
+std::string SandboxBackend::TokenKey() const {
+    return running ? running->state.tokenKey : "";
+}
+
+std::string SandboxBackend::AvatarUrl() const {
+    return running ? "https://" + Host() + avatarPath : "";
+}
+
+SandboxWithdrawalResult SandboxBackend::Withdraw(int64_t uid, int64_t withdrawId, const std::string& type) {
+    if (!running)
+        return {false, "The sandbox backend is not running", {}};
+    SandboxWithdrawalResult result;
+    try {
+        RunForPlayer(running->state, running->clock, uid,
+                     [&](Session& session) { result.withdrawal = Public(Settle(session, withdrawId, type)); });
+        result.settled = true;
+    } catch (const Refusal& refusal) {
+        result.message = refusal.what();
+    }
+    return result;
+}
+
+int64_t SandboxBackend::Balance(int64_t uid) const {
+    return running ? running->ledger.Balance(uid, Pot::Cash) : 0;
+}
+
+std::vector<SandboxWithdrawal> SandboxBackend::Withdrawals(int64_t uid) const {
+    std::vector<SandboxWithdrawal> found;
+    if (running)
+        for (const Withdrawal& withdrawal : running->ledger.Withdrawals(uid))
+            found.push_back(Public(withdrawal));
+    return found;
+}

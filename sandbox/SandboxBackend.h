@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Clock;
+
+/// A settled withdrawal as the ledger keeps it.
+struct SandboxWithdrawal {
+    int64_t id = 0, withdrawId = 0;
+    std::string type;
+    /// Thousandths of a yuan paid out.
+    int64_t paid = 0;
+};
+
+/// The outcome of a withdrawal request: settled, or refused with the reason.
+struct SandboxWithdrawalResult {
+    bool settled = false;
+    std::string message;
+    SandboxWithdrawal withdrawal;
+};
+
+/// The local stand-in for the game's backend: real HTTPS on a free loopback port, the server tables from
+/// `sandbox/tables/` of the assets, and the players' progress in an SQLite ledger of the data folder. On its first
+/// start it makes a certificate authority, a certificate for localhost and 127.0.0.1 and a token key, kept in the
+/// data folder for the user alone. Stopping takes a few milliseconds, also with clients still connected.
+class SandboxBackend {
+public:
+    SandboxBackend();
+    SandboxBackend(const SandboxBackend&) = delete;
+    ~SandboxBackend();
+
+    /// Starts serving; daily counts follow the local calendar of `clock`, which must outlive the backend.
+    /// `assetsFolder` holds `sandbox/economy.json`, `sandbox/tables/` and `sandbox/avatar.svg`; by default the
+    /// one beside the program. Throws `std::runtime_error` with a message for the user.
+    void Start(const std::string& dataFolder, const Clock& clock, const std::string& assetsFolder = {});
+
+    /// Ends serving and closes the connections; safe to call twice.
+    void Stop();
+
+    /// "127.0.0.1:port".
+    std::string Host() const;
+
+    /// The authority that signed the server's certificate, for the client to trust.
+    std::string CaFile() const;
+
+    /// The 16 characters whose bytes are the request tokens' AES key.
+    std::string TokenKey() const;
+
+    /// The address of the avatar picture that the account SDK hands out.
+    std::string AvatarUrl() const;
+
+    /// Settles a WeChat withdrawal for the account SDK (kinds "read_packet", "auto_withdraw", "luck_withdraw",
+    /// "golden"); a withdrawal that is not due is refused and changes nothing. Safe from any thread.
+    SandboxWithdrawalResult Withdraw(int64_t uid, int64_t withdrawId, const std::string& type);
+
+    /// The player's cash balance in thousandths of a yuan.
+    int64_t Balance(int64_t uid) const;
+
+    /// The player's settled withdrawals, oldest first.
+    std::vector<SandboxWithdrawal> Withdrawals(int64_t uid) const;
+
+private:
+    struct Running;
+    std::unique_ptr<Running> running;
+};
