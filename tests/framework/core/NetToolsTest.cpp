@@ -9,6 +9,7 @@
 #include "tests/support/EngineTest.h"
 
 #include <condition_variable>
+#include <deque>
 
 namespace {
 
@@ -29,6 +30,7 @@ struct LevelRequest {
 struct Backend {
     TestCertificates certificates;
     TestHttpsServer server{certificates.Certificate("local"), certificates.Key("local")};
+    std::deque<TestHttpsServer> impostors;
     std::string lastBody;
 
     std::mutex slowMutex;
@@ -199,6 +201,23 @@ TEST_F(NetToolsTest, AFailedExchangeFailsThePathWithTheClientsText) {
     EXPECT_EQ(StateOf("/missing"), "ResponseFail");
     EXPECT_EQ(log.Count("连接失败:/missing"), 2);
     EXPECT_EQ(log.TakeErrors("连接失败:/missing error:"), 1);
+
+    // A server that the client must not trust: one signed by an unknown authority, one for another host name.
+    for (const char* certificate : {"rogue", "elsewhere"}) {
+        TestHttpsServer& impostor =
+            impostors.emplace_back(certificates.Certificate(certificate), certificates.Key(certificate));
+        impostor.routes.Get("/plain", [](const httplib::Request&, httplib::Response& reply) {
+            reply.set_content(R"({"level_id":9})", "application/json");
+        });
+        impostor.Start();
+        Settings::Instance().backend.production_host = impostor.Url("").substr(NetTools::HTTP.size());
+        heard.clear();
+        Get("/plain");
+        ASSERT_EQ(heard.size(), 1) << certificate;
+        EXPECT_THAT(heard[0], testing::StartsWith("fail: ")) << certificate;
+        EXPECT_GT(heard[0].size(), std::string("fail: ").size()) << certificate;
+        EXPECT_EQ(StateOf("/plain"), "ResponseFail") << certificate;
+    }
 }
 
 TEST_F(NetToolsTest, ARequestTimesOutAfterTenSecondsOfEngineTime) {
