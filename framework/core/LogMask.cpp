@@ -49,7 +49,7 @@ size_t EndOfScalar(std::string_view text, size_t at) {
     return at;
 }
 
-/// A value to hide: where it begins and ends, and whether it keeps its quotes.
+/// A value to hide: where it begins and where it ends.
 struct Span {
     size_t begin = 0;
     size_t end = 0;

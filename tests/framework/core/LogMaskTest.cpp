@@ -18,6 +18,11 @@ TEST(LogMaskTest, HidesTheValuesOfSecretKeysAndNothingElse) {
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(LogMask::Hide(text), shown) << text;
+
+    // A text cut off anywhere, as a long line may be, is still handled.
+    const std::string whole = R"({"data":"{\"token\":\"x\"}","st" : {"a":["b"]},"q":"?st=1&token"})";
+    for (size_t length = 0; length <= whole.size(); ++length)
+        EXPECT_NO_THROW(LogMask::Hide(whole.substr(0, length))) << length;
 }
 
 TEST(EncryptionExtensionTest, EncryptsToBase64AndBackAndGivesNoneForNothing) {
