@@ -1,15 +1,44 @@
 #include "app/GameProcess.h"
 
 #include "engine/assets/AssetIndex.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Reachability.h"
 
 GameProcess::GameProcess(const StartOptions& options) {
     CreatePrivateFolder(options.dataFolder);
     log = std::make_unique<LogFile>(options.dataFolder + "/lumbri.log");
     settings = AppSettings::Load(options.settingsFile);
     engine = std::make_unique<Engine>(MakeEngineOptions(options, settings));
+    if (!settings.HasBackend())
+        StartSandbox(options.dataFolder);
     settings.Publish();
+    ConnectBackend();
     engine->LoadScene(options.scene);
+}
+
+GameProcess::~GameProcess() {
+    // The game's last requests end with the engine, before the backend that answers them goes.
+    engine.reset();
+    if (sandbox)
+        sandbox->Stop();
+}
+
+void GameProcess::StartSandbox(const std::string& dataFolder) {
+    sandbox = std::make_unique<SandboxBackend>();
+    sandbox->Start(dataFolder + "/sandbox", Clock::Get());
+    BackendSettings& backend = settings.backend;
+    backend.production_host = backend.staging_host = sandbox->Host();
+    backend.ca_file = sandbox->CaFile();
+    backend.token_key = sandbox->TokenKey();
+}
+
+void GameProcess::ConnectBackend() const {
+    const BackendSettings& backend = settings.backend;
+    if (!backend.ca_file.empty())
+        HttpClient::Get().TrustAuthorities(backend.ca_file);
+    Reachability::Get().SetBackendHost(settings.debug ? backend.staging_host : backend.production_host);
 }
 
 void GameProcess::Run() {
