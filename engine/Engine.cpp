@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Font.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -65,7 +66,7 @@ struct LayerNames {
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : clock(options.steppedFrom), random(options.seed), display(options.size),
-          audio(options.steppedFrom.has_value()),
+          audio(options.steppedFrom.has_value()), font(options.fontFile),
           window(options.graphics == GraphicsMode::None
                      ? nullptr
                      : std::make_unique<Window>(options.graphics, options.size, options.title)),
@@ -77,6 +78,7 @@ struct Engine::Services {
     Time time;
     Display display;
     Audio audio;
+    Font font;
     SpriteAtlas atlas;
     std::unique_ptr<Window> window;
     Renderer renderer;

@@ -27,6 +27,9 @@ struct EngineOptions {
     Vec2Int size{750, 1624};
     uint64_t seed = 0;
 
+    /// The font that texts are drawn with; empty for fontconfig's match for a Chinese sans-serif face.
+    std::string fontFile;
+
     /// With a start (seconds since 1970 UTC) the engine is stepped: it shows no window, every frame lasts a
     /// sixtieth of a second on a manual clock, and answers from outside settle before each frame.
     std::optional<double> steppedFrom;

@@ -1,0 +1,297 @@
+#include "engine/text/Text.h"
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(Text);
+REGISTER_COMPONENT(InlineSprites);
+
+namespace {
+
+/// How far an italic glyph leans: its top moves right by this share of its height.
+constexpr float italicSlant = 0.2f;
+
+/// Wider than any text, for measuring a line that does not wrap.
+constexpr float unbounded = 1e7f;
+
+bool IsBold(FontStyle style) {
+    return style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+}
+
+bool IsItalic(FontStyle style) {
+    return style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+}
+
+} // namespace
+
+Text::Text() = default;
+Text::~Text() = default;
+
+const Texture* Text::MainTexture() const {
+    return Font::Get().Atlas().Page().get();
+}
+
+float Text::PreferredWidth() {
+    EnsureLayout();
+    if (!preferredWidth) {
+        TextLayoutSettings settings = MakeLayoutSettings(Vec2(unbounded));
+        settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+        settings.verticalOverflow = VerticalWrapMode::Overflow;
+        TextLayout measure;
+        measure.Build(parsed, settings, Font::Get());
+        preferredWidth = measure.Width();
+    }
+    return *preferredWidth;
+}
+
+float Text::PreferredHeight() {
+    EnsureLayout();
+    if (!preferredHeight) {
+        TextLayoutSettings settings = MakeLayoutSettings({laidOut.rectSize.x, unbounded});
+        settings.verticalOverflow = VerticalWrapMode::Overflow;
+        TextLayout measure;
+        measure.Build(parsed, settings, Font::Get());
+        preferredHeight = measure.Height();
+    }
+    return *preferredHeight;
+}
+
+int Text::EffectiveFontSize() {
+    EnsureLayout();
+    return effectiveSize;
+}
+
+std::optional<std::string> Text::LinkAt(Vec2 screen, const Camera* camera) {
+    if (!camera) {
+        Canvas* canvas = OwningCanvas();
+        camera = canvas ? canvas->EventCamera() : Camera::Main().Get();
+    }
+    if (!camera)
+        return std::nullopt;
+    const std::optional<Vec2> local = camera->ScreenToLocalPointIn(GetTransform(), screen);
+    if (!local)
+        return std::nullopt;
+    const int link = Layout().LinkAt(*local - GetTransform().LocalRect().Min());
+    return link < 0 ? std::nullopt : std::optional<std::string>(parsed.links[link]);
+}
+
+const TextLayout& Text::Layout() {
+    EnsureLayout();
+    return layout;
+}
+
+const RichText& Text::Parsed() {
+    EnsureLayout();
+    return parsed;
+}
+
+const Sprite* Text::FindSprite(const SpriteTag& tag) const {
+    if (tag.index)
+        return *tag.index < static_cast<int>(sprites.size()) ? sprites[*tag.index].get() : nullptr;
+    for (const auto& sprite : sprites)
+        if (sprite && (sprite->name == tag.name || sprite->name.ends_with("/" + tag.name)))
+            return sprite.get();
+    return nullptr;
+}
+
+void Text::OnEnable() {
+    Font::Get().Atlas().changed.AddListener({this, &Text::OnAtlasChanged});
+    SetDirty();
+}
+
+void Text::OnDisable() {
+    if (Font::IsRunning())
+        Font::Get().Atlas().changed.RemoveListener({this, &Text::OnAtlasChanged});
+}
+
+void Text::LateUpdate() {
+    if (!IsLaidOut()) {
+        EnsureLayout();
+        UpdateSpriteChildren();
+        SetDirty();
+    } else if (color != builtColor || outlineColor != builtOutlineColor) {
+        SetDirty();
+    }
+}
+
+void Text::OnPopulateMesh(Mesh& mesh) {
+    EnsureLayout();
+    GlyphAtlas& atlas = Font::Get().Atlas();
+    // A glyph added while the mesh is written may make the atlas grow, which moves every texture coordinate.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        mesh.Clear();
+        builtAtlasRevision = atlas.Revision();
+        if (outlineWidth > 0)
+            WriteGlyphs(mesh, true);
+        WriteGlyphs(mesh, false);
+        if (atlas.Revision() == builtAtlasRevision)
+            break;
+    }
+    builtColor = color;
+    builtOutlineColor = outlineColor;
+    WriteSpriteQuads();
+}
+
+Text::Settings Text::CurrentSettings() const {
+    return {.fontSize = fontSize,
+            .fontStyle = fontStyle,
+            .alignment = alignment,
+            .horizontalOverflow = horizontalOverflow,
+            .verticalOverflow = verticalOverflow,
+            .lineSpacing = lineSpacing,
+            .richText = richText,
+            .resizeTextForBestFit = resizeTextForBestFit,
+            .resizeTextMinSize = resizeTextMinSize,
+            .resizeTextMaxSize = resizeTextMaxSize,
+            .outlineWidth = outlineWidth,
+            .rectSize = GetTransform().Size(),
+            .pivot = GetTransform().Pivot(),
+            .scale = DisplayScale(),
+            .spriteCount = sprites.size()};
+}
+
+float Text::DisplayScale() const {
+    Canvas* canvas = OwningCanvas();
+    return canvas ? canvas->RootCanvas().ScaleFactor() : 1;
+}
+
+TextStyle Text::BaseStyle(int size) const {
+    return {.color = Color{},
+            .size = static_cast<float>(size),
+            .isBold = IsBold(fontStyle),
+            .isItalic = IsItalic(fontStyle)};
+}
+
+TextLayoutSettings Text::MakeLayoutSettings(Vec2 size) const {
+    return {.size = size,
+            .alignment = alignment,
+            .horizontalOverflow = horizontalOverflow,
+            .verticalOverflow = verticalOverflow,
+            .lineSpacing = lineSpacing,
+            .spriteAspect = [this](const SpriteTag& tag) {
+                const Sprite* sprite = FindSprite(tag);
+                return sprite && sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 0.0f;
+            }};
+}
+
+bool Text::IsLaidOut() const {
+    return laidOut == CurrentSettings() && laidOutText == text && effectiveSize > 0;
+}
+
+void Text::EnsureLayout() {
+    if (IsLaidOut())
+        return;
+    const Settings current = CurrentSettings();
+    laidOut = current;
+    laidOutText = text;
+    preferredWidth.reset();
+    preferredHeight.reset();
+    const Font& font = Font::Get();
+    const TextLayoutSettings settings = MakeLayoutSettings(current.rectSize);
+    effectiveSize = resizeTextForBestFit ? FindBestFitSize(text, BaseStyle(fontSize), richText, settings, font,
+                                                           resizeTextMinSize, resizeTextMaxSize)
+                                         : fontSize;
+    RichTextParser::Parse(text, BaseStyle(effectiveSize), richText, parsed);
+    layout.Build(parsed, settings, font);
+}
+
+void Text::WriteGlyphs(Mesh& mesh, bool isOutline) {
+    Font& font = Font::Get();
+    const float scale = laidOut.scale > 0 ? laidOut.scale : 1;
+    const Vec2 origin = GetTransform().LocalRect().Min();
+    const int outline = isOutline ? static_cast<int>(std::lround(outlineWidth * scale * 64)) : 0;
+    for (const PlacedGlyph& placed : layout.Glyphs()) {
+        if (placed.code == 0 || placed.code == ' ')
+            continue;
+        const TextRun& run = parsed.runs[placed.run];
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(run.style.size * scale)));
+        const AtlasGlyph glyph = font.Glyph({placed.code, pixelSize, run.style.isBold, outline});
+        if (glyph.size.x == 0 || glyph.size.y == 0)
+            continue;
+        const Rect uv = font.Atlas().UvOf(glyph);
+        const Vec2 topLeft = origin + placed.pen + Vec2(glyph.bearing) / scale;
+        const Vec2 size = Vec2(glyph.size) / scale;
+        const float slant = run.style.isItalic ? italicSlant : 0;
+        const float baseline = origin.y + placed.pen.y;
+        const auto corner = [&](float across, float up) {
+            const float y = topLeft.y - size.y + up * size.y;
+            return Vec2(topLeft.x + across * size.x + slant * (y - baseline), y);
+        };
+        const Color tint = isOutline ? outlineColor.WithAlpha(outlineColor.a * run.style.color.a) * color.WithAlpha(1)
+                                     : run.style.color * color;
+        mesh.AddQuad(
+            {MakeVertex(corner(0, 0), uv.Min(), tint), MakeVertex(corner(0, 1), {uv.x, uv.y + uv.height}, tint),
+             MakeVertex(corner(1, 1), uv.Max(), tint), MakeVertex(corner(1, 0), {uv.x + uv.width, uv.y}, tint)});
+    }
+}
+
+void Text::WriteSpriteQuads() {
+    spriteQuads.clear();
+    const Vec2 origin = GetTransform().LocalRect().Min();
+    const Font& font = Font::Get();
+    for (const PlacedGlyph& placed : layout.Glyphs()) {
+        const TextRun& run = parsed.runs[placed.run];
+        const Sprite* sprite = placed.code == 0 && run.sprite ? FindSprite(*run.sprite) : nullptr;
+        if (!sprite || !sprite->texture)
+            continue;
+        const LineMetrics metrics = font.Line(run.style.size);
+        const Rect local{origin.x + placed.pen.x, origin.y + placed.pen.y + metrics.descent, placed.advance,
+                         metrics.ascent - metrics.descent};
+        spriteQuads.push_back({sprite->texture.get(), local, sprite->uv, Color{}.WithAlpha(run.style.color.a)});
+    }
+    for (const Ref<InlineSprites>& child : spriteChildren)
+        if (child)
+            child->SetDirty();
+}
+
+void Text::UpdateSpriteChildren() {
+    spriteChildren.clear();
+    for (const auto& child : Object().Children())
+        if (InlineSprites* found = child->FindComponent<InlineSprites>(); found && found->owner.Get() == this)
+            spriteChildren.emplace_back(found);
+    size_t used = 0;
+    for (const PlacedGlyph& placed : layout.Glyphs()) {
+        const TextRun& run = parsed.runs[placed.run];
+        const Sprite* sprite = placed.code == 0 && run.sprite ? FindSprite(*run.sprite) : nullptr;
+        if (!sprite || !sprite->texture)
+            continue;
+        const Texture* texture = sprite->texture.get();
+        const auto same = [texture](const Ref<InlineSprites>& child) { return child->texture == texture; };
+        if (std::find_if(spriteChildren.begin(), spriteChildren.begin() + used, same) != spriteChildren.begin() + used)
+            continue;
+        if (used == spriteChildren.size()) {
+            const Ref<SceneObject> holder = SceneObject::Create("inline sprites", &Object());
+            Transform& place = holder->transform;
+            place.SetAnchors(Vec2(0), Vec2(1));
+            place.SetSizeDelta(Vec2(0));
+            place.SetAnchoredPosition(Vec2(0));
+            const Ref<InlineSprites> added = holder->AddComponent<InlineSprites>();
+            added->owner = this;
+            spriteChildren.push_back(added);
+        }
+        spriteChildren[used]->texture = texture;
+        spriteChildren[used]->GetTransform().SetPivot(GetTransform().Pivot());
+        ++used;
+    }
+    for (size_t unused = used; unused < spriteChildren.size(); ++unused)
+        spriteChildren[unused]->texture = nullptr;
+}
+
+void InlineSprites::OnPopulateMesh(Mesh& mesh) {
+    if (!owner || !texture)
+        return;
+    for (const Text::SpriteQuad& quad : owner->spriteQuads) {
+        if (quad.texture != texture)
+            continue;
+        const Rect& at = quad.local;
+        const Rect& uv = quad.uv;
+        const Color tint = quad.tint * color;
+        mesh.AddQuad(
+            {MakeVertex(at.Min(), uv.Min(), tint), MakeVertex({at.x, at.y + at.height}, {uv.x, uv.y + uv.height}, tint),
+             MakeVertex(at.Max(), uv.Max(), tint), MakeVertex({at.x + at.width, at.y}, {uv.x + uv.width, uv.y}, tint)});
+    }
+}
