@@ -46,12 +46,13 @@ void GameProcess::Run() {
         engine->RunFrame();
 }
 
-EngineOptions GameProcess::MakeEngineOptions(const StartOptions& options, const AppSettings& /*settings*/) {
+EngineOptions GameProcess::MakeEngineOptions(const StartOptions& options, const AppSettings& settings) {
     return {.dataFolder = options.dataFolder,
             .assetFolders = InstalledAssetFolders(),
             .applicationVersion = "1.0.0",
             .size = options.size,
             .seed = options.seed,
+            .fontFile = settings.font_file,
             .steppedFrom = options.now,
             .graphics = options.isWindowed ? GraphicsMode::Window : GraphicsMode::Offscreen};
 }
