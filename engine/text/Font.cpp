@@ -95,7 +95,10 @@ Font::Font(const std::string& requested) : library(std::make_unique<Library>()) 
     file = source.path;
     if (FT_Init_FreeType(&library->freeType) != 0)
         throw FontError("the font library cannot start");
-    if (FT_New_Face(library->freeType, file.c_str(), source.index, &library->face) != 0)
+    const FT_Error error = FT_New_Face(library->freeType, file.c_str(), source.index, &library->face);
+    if (error == FT_Err_Cannot_Open_Resource)
+        throw FontError(Format("the font file \"{0}\" cannot be opened", file));
+    if (error != 0)
         throw FontError(Format("the font file \"{0}\" cannot be read as a font", file));
     if (!FT_IS_SCALABLE(library->face))
         throw FontError(Format("the font file \"{0}\" has no outlines", file));

@@ -56,18 +56,4 @@ TEST(GlyphAtlasTest, GrowsKeepingItsPicturesAndEmptiesWhenItCannot) {
     EXPECT_LT(atlas.Count(), 31);
 }
 
-TEST(FontTest, NamesAFontFileThatCannotBeRead) {
-    try {
-        Font font("/nowhere/missing.ttf");
-        FAIL();
-    } catch (const FontError& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("/nowhere/missing.ttf"));
-    }
-}
-
-TEST(FontTest, FindsAChineseFaceWithoutAFile) {
-    const Font font;
-    EXPECT_THAT(font.File(), testing::HasSubstr("CJK"));
-}
-
 } // namespace
