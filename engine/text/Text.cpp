@@ -35,7 +35,7 @@ const Texture* Text::MainTexture() const {
     return Font::Get().Atlas().Page().get();
 }
 
-float Text::PreferredWidth() {
+float Text::PreferredWidth() const {
     EnsureLayout();
     if (!preferredWidth) {
         TextLayoutSettings settings = MakeLayoutSettings(Vec2(unbounded));
@@ -48,7 +48,7 @@ float Text::PreferredWidth() {
     return *preferredWidth;
 }
 
-float Text::PreferredHeight() {
+float Text::PreferredHeight() const {
     EnsureLayout();
     if (!preferredHeight) {
         TextLayoutSettings settings = MakeLayoutSettings({laidOut.rectSize.x, unbounded});
@@ -60,12 +60,12 @@ float Text::PreferredHeight() {
     return *preferredHeight;
 }
 
-int Text::EffectiveFontSize() {
+int Text::EffectiveFontSize() const {
     EnsureLayout();
     return effectiveSize;
 }
 
-std::optional<std::string> Text::LinkAt(Vec2 screen, const Camera* camera) {
+std::optional<std::string> Text::LinkAt(Vec2 screen, const Camera* camera) const {
     if (!camera) {
         Canvas* canvas = OwningCanvas();
         camera = canvas ? canvas->EventCamera() : Camera::Main().Get();
@@ -79,12 +79,12 @@ std::optional<std::string> Text::LinkAt(Vec2 screen, const Camera* camera) {
     return link < 0 ? std::nullopt : std::optional<std::string>(parsed.links[link]);
 }
 
-const TextLayout& Text::Layout() {
+const TextLayout& Text::Layout() const {
     EnsureLayout();
     return layout;
 }
 
-const RichText& Text::Parsed() {
+const RichText& Text::Parsed() const {
     EnsureLayout();
     return parsed;
 }
@@ -92,8 +92,12 @@ const RichText& Text::Parsed() {
 const Sprite* Text::FindSprite(const SpriteTag& tag) const {
     if (tag.index)
         return *tag.index < static_cast<int>(sprites.size()) ? sprites[*tag.index].get() : nullptr;
+    const auto isNamed = [&tag](const std::string& name) {
+        const size_t start = name.size() - tag.name.size();
+        return name.ends_with(tag.name) && (start == 0 || name[start - 1] == '/');
+    };
     for (const auto& sprite : sprites)
-        if (sprite && (sprite->name == tag.name || sprite->name.ends_with("/" + tag.name)))
+        if (sprite && isNamed(sprite->name))
             return sprite.get();
     return nullptr;
 }
@@ -182,7 +186,7 @@ bool Text::IsLaidOut() const {
     return laidOut == CurrentSettings() && laidOutText == text && effectiveSize > 0;
 }
 
-void Text::EnsureLayout() {
+void Text::EnsureLayout() const {
     if (IsLaidOut())
         return;
     const Settings current = CurrentSettings();

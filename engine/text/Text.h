@@ -54,20 +54,20 @@ public:
     const Texture* MainTexture() const override;
 
     /// The width of the widest line when nothing wraps, in canvas units.
-    float PreferredWidth();
+    float PreferredWidth() const;
 
     /// The height of all the lines at the rectangle's width, in canvas units.
-    float PreferredHeight();
+    float PreferredHeight() const;
 
     /// The size that the glyphs are laid out at: `fontSize`, or the best fit.
-    int EffectiveFontSize();
+    int EffectiveFontSize() const;
 
     /// The id of the link under a screen point, seen by the camera (by default the canvas's); none off the links.
-    std::optional<std::string> LinkAt(Vec2 screen, const Camera* camera = nullptr);
+    std::optional<std::string> LinkAt(Vec2 screen, const Camera* camera = nullptr) const;
 
     /// The text as laid out for the current settings and rectangle.
-    const TextLayout& Layout();
-    const RichText& Parsed();
+    const TextLayout& Layout() const;
+    const RichText& Parsed() const;
 
     /// The sprite that a tag names; null when there is none.
     const Sprite* FindSprite(const SpriteTag& tag) const;
@@ -114,20 +114,21 @@ private:
     TextStyle BaseStyle(int size) const;
     TextLayoutSettings MakeLayoutSettings(Vec2 size) const;
     bool IsLaidOut() const;
-    void EnsureLayout();
+    void EnsureLayout() const;
     void WriteGlyphs(Mesh& mesh, bool isOutline);
     void WriteSpriteQuads();
     void UpdateSpriteChildren();
     void OnAtlasChanged() { SetDirty(); }
 
-    std::string laidOutText;
-    Settings laidOut;
+    // The layout is a cache of the fields, so that it can be asked for through a const text.
+    mutable std::string laidOutText;
+    mutable Settings laidOut;
+    mutable int effectiveSize = 0;
+    mutable std::optional<float> preferredWidth, preferredHeight;
+    mutable RichText parsed;
+    mutable TextLayout layout;
     Color builtColor, builtOutlineColor;
     unsigned builtAtlasRevision = 0;
-    int effectiveSize = 0;
-    std::optional<float> preferredWidth, preferredHeight;
-    RichText parsed;
-    TextLayout layout;
     std::vector<SpriteQuad> spriteQuads;
     std::vector<Ref<InlineSprites>> spriteChildren;
 };
