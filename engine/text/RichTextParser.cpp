@@ -61,8 +61,9 @@ public:
     void Append(char byte) {
         const TextStyle style = Current();
         const int link = links.empty() ? -1 : links.back();
-        if (into.runs.empty() || into.runs.back().sprite || !SameStyle(into.runs.back(), style, link))
-            into.runs.push_back({.text = {}, .style = style, .link = link, .sprite = std::nullopt});
+        if (into.runs.empty() || into.runs.back().sprite || !SameStyle(into.runs.back(), style, link) ||
+            into.runs.back().hasOwnColor != !colors.empty())
+            into.runs.push_back(MakeRun(style, link));
         into.runs.back().text += byte;
     }
 
@@ -106,8 +107,12 @@ private:
     }
 
     void AddSprite(SpriteTag sprite) {
-        into.runs.push_back(
-            {.text = {}, .style = Current(), .link = links.empty() ? -1 : links.back(), .sprite = std::move(sprite)});
+        into.runs.push_back(MakeRun(Current(), links.empty() ? -1 : links.back()));
+        into.runs.back().sprite = std::move(sprite);
+    }
+
+    TextRun MakeRun(const TextStyle& style, int link) const {
+        return {.text = {}, .style = style, .hasOwnColor = !colors.empty(), .link = link, .sprite = std::nullopt};
     }
 
     TextStyle Current() const {

@@ -30,6 +30,9 @@ struct TextRun {
     std::string text;
     TextStyle style;
 
+    /// Whether a colour tag gives the colour, rather than the base style.
+    bool hasOwnColor = false;
+
     /// The place of the link's id in `RichText::links`; -1 outside links.
     int link = -1;
     std::optional<SpriteTag> sprite;

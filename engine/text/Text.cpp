@@ -103,8 +103,8 @@ const Sprite* Text::FindSprite(const SpriteTag& tag) const {
 }
 
 void Text::OnEnable() {
+    Graphic::OnEnable();
     Font::Get().Atlas().changed.AddListener({this, &Text::OnAtlasChanged});
-    SetDirty();
 }
 
 void Text::OnDisable() {
@@ -113,13 +113,19 @@ void Text::OnDisable() {
 }
 
 void Text::LateUpdate() {
+    Graphic::LateUpdate();
     if (!IsLaidOut()) {
         EnsureLayout();
         UpdateSpriteChildren();
         SetDirty();
-    } else if (color != builtColor || outlineColor != builtOutlineColor) {
-        SetDirty();
     }
+}
+
+size_t Text::LookHash() const {
+    size_t hash = 0;
+    for (const float channel : {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a})
+        hash = Mix(hash, channel);
+    return hash;
 }
 
 void Text::OnPopulateMesh(Mesh& mesh) {
@@ -135,8 +141,6 @@ void Text::OnPopulateMesh(Mesh& mesh) {
         if (atlas.Revision() == builtAtlasRevision)
             break;
     }
-    builtColor = color;
-    builtOutlineColor = outlineColor;
     WriteSpriteQuads();
 }
 
@@ -225,8 +229,9 @@ void Text::WriteGlyphs(Mesh& mesh, bool isOutline) {
             const float y = topLeft.y - size.y + up * size.y;
             return Vec2(topLeft.x + across * size.x + slant * (y - baseline), y);
         };
-        const Color tint = isOutline ? outlineColor.WithAlpha(outlineColor.a * run.style.color.a) * color.WithAlpha(1)
-                                     : run.style.color * color;
+        // A colour tag replaces the text's colour but keeps its alpha, so that the whole text fades together.
+        const Color fill = run.hasOwnColor ? run.style.color.WithAlpha(run.style.color.a * color.a) : color;
+        const Color tint = isOutline ? outlineColor.WithAlpha(outlineColor.a * fill.a) : fill;
         mesh.AddQuad(
             {MakeVertex(corner(0, 0), uv.Min(), tint), MakeVertex(corner(0, 1), {uv.x, uv.y + uv.height}, tint),
              MakeVertex(corner(1, 1), uv.Max(), tint), MakeVertex(corner(1, 0), {uv.x + uv.width, uv.y}, tint)});
@@ -245,7 +250,8 @@ void Text::WriteSpriteQuads() {
         const LineMetrics metrics = font.Line(run.style.size);
         const Rect local{origin.x + placed.pen.x, origin.y + placed.pen.y + metrics.descent, placed.advance,
                          metrics.ascent - metrics.descent};
-        spriteQuads.push_back({sprite->texture.get(), local, sprite->uv, Color{}.WithAlpha(run.style.color.a)});
+        const float alpha = run.hasOwnColor ? run.style.color.a : 1;
+        spriteQuads.push_back({sprite->texture.get(), local, sprite->uv, Color{}.WithAlpha(alpha)});
     }
     for (const Ref<InlineSprites>& child : spriteChildren)
         if (child)
@@ -293,7 +299,7 @@ void InlineSprites::OnPopulateMesh(Mesh& mesh) {
             continue;
         const Rect& at = quad.local;
         const Rect& uv = quad.uv;
-        const Color tint = quad.tint * color;
+        const Color tint = quad.tint.WithAlpha(quad.tint.a * owner->color.a) * color;
         mesh.AddQuad(
             {MakeVertex(at.Min(), uv.Min(), tint), MakeVertex({at.x, at.y + at.height}, {uv.x, uv.y + uv.height}, tint),
              MakeVertex(at.Max(), uv.Max(), tint), MakeVertex({at.x + at.width, at.y}, {uv.x + uv.width, uv.y}, tint)});

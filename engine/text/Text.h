@@ -2,6 +2,7 @@
 
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutSource.h"
 
 NAMED_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
 
@@ -14,7 +15,7 @@ class InlineSprites;
 ///
 /// The mesh is built again only when the text, a setting, the rectangle, a colour or the glyph atlas changes.
 /// Inline sprites are drawn by `InlineSprites` children, one for each texture, which the text makes itself.
-class Text : public Graphic {
+class Text : public Graphic, public LayoutSource {
 public:
     std::string text;
 
@@ -59,6 +60,9 @@ public:
     /// The height of all the lines at the rectangle's width, in canvas units.
     float PreferredHeight() const;
 
+    /// Both preferred lengths, for the layouts.
+    Vec2 PreferredSize() const override { return {PreferredWidth(), PreferredHeight()}; }
+
     /// The size that the glyphs are laid out at: `fontSize`, or the best fit.
     int EffectiveFontSize() const;
 
@@ -76,6 +80,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    size_t LookHash() const override;
     void OnPopulateMesh(Mesh& mesh) override;
 
 private:
@@ -127,7 +132,6 @@ private:
     mutable std::optional<float> preferredWidth, preferredHeight;
     mutable RichText parsed;
     mutable TextLayout layout;
-    Color builtColor, builtOutlineColor;
     unsigned builtAtlasRevision = 0;
     std::vector<SpriteQuad> spriteQuads;
     std::vector<Ref<InlineSprites>> spriteChildren;
