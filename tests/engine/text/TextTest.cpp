@@ -83,6 +83,14 @@ TEST_F(TextTest, TintsRunsAndDrawsTheOutlineBeneath) {
     EXPECT_EQ(label->MainTexture(), Font::Get().Atlas().Page().get());
 }
 
+TEST_F(TextTest, SlantsItalicGlyphs) {
+    const Ref<Text> label = Label(R"(text="中<i>中</i>")");
+    const auto& corners = label->CurrentMesh().vertices;
+    ASSERT_EQ(corners.size(), 8u);
+    EXPECT_FLOAT_EQ(corners[1].position.x, corners[0].position.x);
+    EXPECT_GT(corners[5].position.x - corners[4].position.x, 0.1f * (corners[5].position.y - corners[4].position.y));
+}
+
 TEST_F(TextTest, RasterisesAtTheSizeInDisplayPixels) {
     const Ref<Text> label = Label(R"(text="中" fontSize="14")");
     label->OwningCanvas()->SetScaleFactor(2);
