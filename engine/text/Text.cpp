@@ -5,6 +5,7 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 REGISTER_COMPONENT(Text);
@@ -14,6 +15,9 @@ namespace {
 
 /// How far an italic glyph leans: its top moves right by this share of its height.
 constexpr float italicSlant = 0.2f;
+
+/// The largest glyph picture, in pixels of height.
+constexpr long largestPixelSize = 256;
 
 /// Wider than any text, for measuring a line that does not wrap.
 constexpr float unbounded = 1e7f;
@@ -209,14 +213,17 @@ void Text::EnsureLayout() const {
 
 void Text::WriteGlyphs(Mesh& mesh, bool isOutline) {
     Font& font = Font::Get();
-    const float scale = laidOut.scale > 0 ? laidOut.scale : 1;
+    const float displayScale = laidOut.scale > 0 ? laidOut.scale : 1;
     const Vec2 origin = GetTransform().LocalRect().Min();
-    const int outline = isOutline ? static_cast<int>(std::lround(outlineWidth * scale * 64)) : 0;
     for (const PlacedGlyph& placed : layout.Glyphs()) {
-        if (placed.code == 0 || placed.code == ' ')
-            continue;
         const TextRun& run = parsed.runs[placed.run];
-        const int pixelSize = std::max(1, static_cast<int>(std::lround(run.style.size * scale)));
+        if (placed.code == 0 || placed.code == ' ' || run.style.size <= 0)
+            continue;
+        // Huge glyphs are drawn from a smaller picture, scaled up, so that one always fits the atlas.
+        const long shownPixels = std::lround(run.style.size * displayScale);
+        const int pixelSize = static_cast<int>(std::clamp(shownPixels, 1L, largestPixelSize));
+        const float scale = pixelSize == shownPixels ? displayScale : static_cast<float>(pixelSize) / run.style.size;
+        const int outline = isOutline ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale * 64))) : 0;
         const AtlasGlyph glyph = font.Glyph({placed.code, pixelSize, run.style.isBold, outline});
         if (glyph.size.x == 0 || glyph.size.y == 0)
             continue;

@@ -99,6 +99,14 @@ TEST_F(TextTest, RasterisesAtTheSizeInDisplayPixels) {
     EXPECT_NE(Font::Get().Atlas().Find({U'中', 28, false, 0}), nullptr);
 }
 
+TEST_F(TextTest, DrawsAHugeGlyphFromAPictureThatFitsTheAtlas) {
+    const Ref<Text> label =
+        Label(R"(text="中" fontSize="5000" horizontalOverflow="Overflow" verticalOverflow="Overflow")");
+    const auto& corners = label->CurrentMesh().vertices;
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_GT((corners[2].position.x - corners[0].position.x) / label->GetTransform().WorldScale().x, 4000);
+}
+
 TEST_F(TextTest, OffersItsPreferredSize) {
     const Ref<Text> label = Label(R"(text="你好世界" fontSize="10")");
     EXPECT_FLOAT_EQ(label->PreferredWidth(), 40);
