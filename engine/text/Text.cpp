@@ -254,9 +254,11 @@ void Text::WriteSpriteQuads() {
         const Sprite* sprite = placed.code == 0 && run.sprite ? FindSprite(*run.sprite) : nullptr;
         if (!sprite || !sprite->texture)
             continue;
+        // A sprite is as high as its run's size, and sits in the line as the glyphs' em box does.
         const LineMetrics metrics = font.Line(run.style.size);
-        const Rect local{origin.x + placed.pen.x, origin.y + placed.pen.y + metrics.descent, placed.advance,
-                         metrics.ascent - metrics.descent};
+        const float size = run.style.size;
+        const float bottom = metrics.descent * size / (metrics.ascent - metrics.descent);
+        const Rect local{origin.x + placed.pen.x, origin.y + placed.pen.y + bottom, placed.advance, size};
         const float alpha = run.hasOwnColor ? run.style.color.a : 1;
         spriteQuads.push_back({sprite->texture.get(), local, sprite->uv, Color{}.WithAlpha(alpha)});
     }

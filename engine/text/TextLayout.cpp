@@ -95,9 +95,8 @@ void TextLayout::Collect(const RichText& text, const TextLayoutSettings& setting
         const TextRun& source = text.runs[run];
         if (source.sprite) {
             const float aspect = settings.spriteAspect ? settings.spriteAspect(*source.sprite) : 0;
-            const LineMetrics metrics = font.Line(source.style.size);
             if (aspect > 0)
-                items.push_back({0, run, aspect * (metrics.ascent - metrics.descent)});
+                items.push_back({0, run, aspect * source.style.size});
             continue;
         }
         for (size_t at = 0; at < source.text.size();) {

@@ -27,7 +27,8 @@ struct TextLayoutSettings {
     /// Multiplies the distance from one baseline to the next.
     float lineSpacing = 1;
 
-    /// The width of an inline sprite for each unit of its height; 0, or no function, for a sprite that is not there.
+    /// The width of an inline sprite for each unit of its height, which is its run's size; 0, or no function, for a
+    /// sprite that is not there.
     std::function<float(const SpriteTag&)> spriteAspect;
 };
 

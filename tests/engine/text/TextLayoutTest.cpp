@@ -155,9 +155,8 @@ TEST_F(TextLayoutTest, SpritesTakeTheirShareOfTheLine) {
     TextLayoutSettings settings{.size = {100, 100}};
     settings.spriteAspect = [](const SpriteTag& tag) { return tag.index ? 2.0f : 0.0f; };
     layout.Build(parsed, settings, font);
-    const LineMetrics metrics = font.Line(10);
     ASSERT_EQ(layout.Glyphs().size(), 2u);
-    EXPECT_FLOAT_EQ(layout.Glyphs()[1].pen.x, 2 * (metrics.ascent - metrics.descent));
+    EXPECT_FLOAT_EQ(layout.Glyphs()[1].pen.x, 2 * 10);
 }
 
 } // namespace
