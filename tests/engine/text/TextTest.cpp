@@ -3,6 +3,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -112,6 +113,11 @@ TEST_F(TextTest, OffersItsPreferredSize) {
     EXPECT_FLOAT_EQ(label->PreferredWidth(), 40);
     label->GetTransform().SetSize({25, 100});
     EXPECT_FLOAT_EQ(label->PreferredHeight(), 2 * Font::Get().Line(10).height);
+
+    label->Object().AddComponent<ContentSizeFitter>()->horizontalFit = FitMode::PreferredSize;
+    label->text = "你好";
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(label->GetTransform().Size().x, 20);
 }
 
 TEST_F(TextTest, FindsTheLinkUnderAScreenPoint) {
