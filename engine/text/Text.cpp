@@ -9,7 +9,6 @@
 #include <cmath>
 
 REGISTER_COMPONENT(Text);
-REGISTER_COMPONENT(InlineSprites);
 
 namespace {
 
@@ -145,7 +144,9 @@ void Text::OnPopulateMesh(Mesh& mesh) {
         if (atlas.Revision() == builtAtlasRevision)
             break;
     }
-    WriteSpriteQuads();
+    for (const Ref<InlineSprites>& child : spriteChildren)
+        if (child)
+            child->SetDirty();
 }
 
 Text::Settings Text::CurrentSettings() const {
@@ -209,6 +210,7 @@ void Text::EnsureLayout() const {
                                          : fontSize;
     RichTextParser::Parse(text, BaseStyle(effectiveSize), richText, parsed);
     layout.Build(parsed, settings, font);
+    PlaceSprites();
 }
 
 void Text::WriteGlyphs(Mesh& mesh, bool isOutline) {
@@ -245,7 +247,7 @@ void Text::WriteGlyphs(Mesh& mesh, bool isOutline) {
     }
 }
 
-void Text::WriteSpriteQuads() {
+void Text::PlaceSprites() const {
     spriteQuads.clear();
     const Vec2 origin = GetTransform().LocalRect().Min();
     const Font& font = Font::Get();
@@ -262,9 +264,6 @@ void Text::WriteSpriteQuads() {
         const float alpha = run.hasOwnColor ? run.style.color.a : 1;
         spriteQuads.push_back({sprite->texture.get(), local, sprite->uv, Color{}.WithAlpha(alpha)});
     }
-    for (const Ref<InlineSprites>& child : spriteChildren)
-        if (child)
-            child->SetDirty();
 }
 
 void Text::UpdateSpriteChildren() {
@@ -298,6 +297,8 @@ void Text::UpdateSpriteChildren() {
     }
     for (size_t unused = used; unused < spriteChildren.size(); ++unused)
         spriteChildren[unused]->texture = nullptr;
+    for (const Ref<InlineSprites>& child : spriteChildren)
+        child->SetDirty();
 }
 
 void InlineSprites::OnPopulateMesh(Mesh& mesh) {

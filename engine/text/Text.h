@@ -121,7 +121,7 @@ private:
     bool IsLaidOut() const;
     void EnsureLayout() const;
     void WriteGlyphs(Mesh& mesh, bool isOutline);
-    void WriteSpriteQuads();
+    void PlaceSprites() const;
     void UpdateSpriteChildren();
     void OnAtlasChanged() { SetDirty(); }
 
@@ -133,7 +133,7 @@ private:
     mutable RichText parsed;
     mutable TextLayout layout;
     unsigned builtAtlasRevision = 0;
-    std::vector<SpriteQuad> spriteQuads;
+    mutable std::vector<SpriteQuad> spriteQuads;
     std::vector<Ref<InlineSprites>> spriteChildren;
 };
 

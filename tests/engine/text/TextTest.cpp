@@ -147,6 +147,14 @@ TEST_F(TextTest, DrawsInlineSpritesThroughTheirTexture) {
     ASSERT_EQ(quads.vertices.size(), 4u);
     EXPECT_NEAR(quads.vertices[2].position.x - quads.vertices[0].position.x,
                 2 * (quads.vertices[2].position.y - quads.vertices[0].position.y), 1e-3f);
+
+    const Ref<Text> copy = Instantiate(label, label->Object().Parent());
+    copy->text = "<sprite=0><sprite=0>";
+    RunFrames(1);
+    const auto copies = copy->Object().GetComponentsInChildren<InlineSprites>();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0]->owner, copy);
+    EXPECT_EQ(copies[0]->CurrentMesh().vertices.size(), 8u);
 }
 
 } // namespace
