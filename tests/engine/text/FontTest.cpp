@@ -22,6 +22,19 @@ TEST(FontTest, NamesAFontFileThatCannotBeUsed) {
     }
 }
 
+TEST(FontTest, NamesTheFaceThatItLookedForWhenNoneIsInstalled) {
+    const TemporaryFolder folder;
+    const std::string config = folder.Write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
+    setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    try {
+        const Font font;
+        ADD_FAILURE() << font.File();
+    } catch (const FontError& error) {
+        EXPECT_THAT(error.what(),
+                    testing::AllOf(testing::HasSubstr("Noto Sans CJK SC"), testing::HasSubstr("font_file")));
+    }
+}
+
 TEST(FontTest, FindsAChineseFaceWithoutAFile) {
     const Font font;
     EXPECT_THAT(font.File(), testing::HasSubstr("CJK"));
