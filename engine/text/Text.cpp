@@ -31,9 +31,6 @@ bool IsItalic(FontStyle style) {
 
 } // namespace
 
-Text::Text() = default;
-Text::~Text() = default;
-
 const Texture* Text::MainTexture() const {
     return Font::Get().Atlas().Page().get();
 }
@@ -192,13 +189,14 @@ TextLayoutSettings Text::MakeLayoutSettings(Vec2 size) const {
 }
 
 bool Text::IsLaidOut() const {
-    return laidOut == CurrentSettings() && laidOutText == text && effectiveSize > 0;
+    return hasLayout && laidOut == CurrentSettings() && laidOutText == text;
 }
 
 void Text::EnsureLayout() const {
     if (IsLaidOut())
         return;
     const Settings current = CurrentSettings();
+    hasLayout = true;
     laidOut = current;
     laidOutText = text;
     preferredWidth.reset();

@@ -48,9 +48,6 @@ public:
                      richText, resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize, outlineColor, outlineWidth,
                      sprites)
 
-    Text();
-    ~Text() override;
-
     /// The glyph atlas page.
     const Texture* MainTexture() const override;
 
@@ -128,6 +125,7 @@ private:
     // The layout is a cache of the fields, so that it can be asked for through a const text.
     mutable std::string laidOutText;
     mutable Settings laidOut;
+    mutable bool hasLayout = false;
     mutable int effectiveSize = 0;
     mutable std::optional<float> preferredWidth, preferredHeight;
     mutable RichText parsed;
