@@ -171,7 +171,8 @@ void TextLayout::Place(const TextLayoutSettings& settings) {
     size_t shown = 0;
     height = 0;
     for (size_t index = 0; index < lines.size(); ++index) {
-        if (truncates && top + lines[index].height > settings.size.y + tolerance)
+        // The first line always shows, so that a rectangle a little too low does not hide its text.
+        if (truncates && index > 0 && top + lines[index].height > settings.size.y + tolerance)
             break;
         lines[index].origin.y = top;
         height = top + lines[index].height;

@@ -14,7 +14,7 @@ NAMED_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCen
 /// Whether lines wrap at the rectangle's width or run past it.
 NAMED_ENUM(HorizontalWrapMode, Wrap, Overflow);
 
-/// Whether lines below the rectangle are dropped or shown.
+/// Whether lines below the rectangle are dropped (except the first) or shown.
 NAMED_ENUM(VerticalWrapMode, Truncate, Overflow);
 
 /// What a layout needs besides the runs. Lengths are in canvas units.

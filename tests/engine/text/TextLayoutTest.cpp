@@ -100,12 +100,15 @@ TEST_F(TextLayoutTest, LineFeedsBreakAndOverflowDoesNotWrap) {
     EXPECT_FALSE(layout.Fits());
 }
 
-TEST_F(TextLayoutTest, TruncatesLinesBelowTheRectangle) {
+TEST_F(TextLayoutTest, TruncatesLinesBelowTheRectangleButNeverTheFirst) {
     const float lineHeight = font.Line(10).height;
     Lay("你好世界再见", {25, lineHeight * 2.5f});
     EXPECT_THAT(LineTexts(), ElementsAre("你好", "世界"));
     EXPECT_FALSE(layout.Fits());
     EXPECT_FLOAT_EQ(layout.Height(), lineHeight * 2);
+
+    Lay("你好世界", {25, lineHeight / 2});
+    EXPECT_THAT(LineTexts(), ElementsAre("你好"));
 }
 
 TEST_F(TextLayoutTest, AlignsTheBlockInNineWays) {
