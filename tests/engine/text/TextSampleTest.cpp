@@ -16,6 +16,9 @@ TEST_F(TextSampleTest, TheSampleLoadsAndEveryTextFitsItsRectangle) {
     }
     const auto fit = sample->FindDescendant("fit")->GetComponent<Text>();
     EXPECT_LT(fit->EffectiveFontSize(), 60);
+    const auto stars = sample->FindDescendant("styles")->GetComponentInChildren<InlineSprites>();
+    ASSERT_TRUE(stars);
+    EXPECT_EQ(stars->CurrentMesh().vertices.size(), 8u);
     EXPECT_EQ(sample->FindDescendant("agreement")->GetComponent<Text>()->Parsed().links,
               (std::vector<std::string>{"privacy", "user"}));
 }
