@@ -92,6 +92,17 @@ TEST_F(TextTest, SlantsItalicGlyphs) {
     EXPECT_GT(corners[5].position.x - corners[4].position.x, 0.1f * (corners[5].position.y - corners[4].position.y));
 }
 
+TEST_F(TextTest, BuildsItsMeshAgainWhenTheAtlasGrows) {
+    const Ref<Text> label = Label(R"(text="中")");
+    const float width = label->CurrentMesh().vertices[2].uv.x - label->CurrentMesh().vertices[0].uv.x;
+    GlyphAtlas& atlas = Font::Get().Atlas();
+    const unsigned revision = atlas.Revision();
+    for (char32_t code = U'一'; atlas.Revision() == revision; ++code)
+        Font::Get().Glyph({code, 200, false, 0});
+    const auto& corners = label->CurrentMesh().vertices;
+    EXPECT_FLOAT_EQ(corners[2].uv.x - corners[0].uv.x, width / 2);
+}
+
 TEST_F(TextTest, RasterisesAtTheSizeInDisplayPixels) {
     const Ref<Text> label = Label(R"(text="中" fontSize="14")");
     label->OwningCanvas()->SetScaleFactor(2);
