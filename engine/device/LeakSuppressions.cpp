@@ -10,4 +10,10 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libglapi\n";
 }
 
+// The leak checker's record of thread-local blocks made through __tls_get_addr can be misread at exit, depending on
+// where the GL driver's libraries happened to load, and it then crashes; the threads' stacks are enough for it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 #endif
