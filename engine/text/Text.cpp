@@ -161,7 +161,14 @@ Text::Settings Text::CurrentSettings() const {
             .rectSize = GetTransform().Size(),
             .pivot = GetTransform().Pivot(),
             .scale = DisplayScale(),
-            .spriteCount = sprites.size()};
+            .spriteList = SpriteListHash()};
+}
+
+size_t Text::SpriteListHash() const {
+    size_t hash = sprites.size();
+    for (const auto& sprite : sprites)
+        hash = Mix(hash, sprite.get());
+    return hash;
 }
 
 float Text::DisplayScale() const {

@@ -99,7 +99,7 @@ private:
         Vec2 rectSize{0};
         Vec2 pivot{0};
         float scale = 0;
-        size_t spriteCount = 0;
+        size_t spriteList = 0;
 
         bool operator==(const Settings&) const = default;
     };
@@ -112,6 +112,7 @@ private:
     };
 
     Settings CurrentSettings() const;
+    size_t SpriteListHash() const;
     float DisplayScale() const;
     TextStyle BaseStyle(int size) const;
     TextLayoutSettings MakeLayoutSettings(Vec2 size) const;

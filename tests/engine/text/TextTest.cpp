@@ -159,6 +159,12 @@ TEST_F(TextTest, DrawsInlineSpritesThroughTheirTexture) {
     EXPECT_NEAR(quads.vertices[2].position.x - quads.vertices[0].position.x,
                 2 * (quads.vertices[2].position.y - quads.vertices[0].position.y), 1e-3f);
 
+    auto wide = Sprite::Of(std::make_shared<Texture>(Vec2Int(40, 10), std::vector<uint8_t>{}));
+    wide->name = "coin";
+    label->sprites[0] = wide;
+    RunFrames(1);
+    EXPECT_EQ(sprites->MainTexture(), wide->texture.get());
+
     const Ref<Text> copy = Instantiate(label, label->Object().Parent());
     copy->text = "<sprite=0><sprite=0>";
     RunFrames(1);
