@@ -50,9 +50,11 @@ Camera& CameraManager::CreateUICamera() {
 }
 
 void CameraManager::Start() {
-    if (const Ref<Camera> scene = Camera::Main())
-        MainCamera = scene;
-    else
-        MainCamera = &CreateMainCamera();
+    // A camera that the automatic build made is kept: the scene's main camera may be one that the build is
+    // destroying at the end of this very frame.
+    if (!MainCamera || !isAutoBuild) {
+        const Ref<Camera> scene = Camera::Main();
+        MainCamera = scene ? scene : Ref<Camera>(&CreateMainCamera());
+    }
     UICamera = &GameUIManager::Instance().uiCamera();
 }
