@@ -23,6 +23,16 @@ private:
 
     void Add(std::string name, std::string usage, size_t minimumWords, size_t maximumWords, Command command);
     Json Stats() const;
+    Json Tap(const Words& words);
+    Json Drag(const Words& words);
+    Json Dump() const;
+    Json Open(std::string_view screen);
+
+    /// From the driver's pixels (from the top left) to the display's (from the bottom left).
+    static Vec2 ToDisplay(Vec2 pixel);
+
+    /// Presses at the first point, moves through the others one frame each, and releases at the last.
+    void Gesture(const std::vector<Vec2>& points);
 
     struct Entry {
         std::string usage;
