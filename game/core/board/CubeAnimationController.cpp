@@ -31,11 +31,9 @@ void CubeAnimationController::Init() {
         ShowSprite(found->second);
     const ClearConfigData::ClearConfigInfo* row = Row();
     const auto& effects = CubeClearLinks::Get().GetClearEffect;
-    if (row && !row->clear_effect.empty() && effects)
-        tempDesEffectAniName = effects(row->clear_effect);
+    tempDesEffectAniName = row && !row->clear_effect.empty() && effects ? effects(row->clear_effect) : nullptr;
     // A kind without an effect, or whose effect is not loaded, clears without one.
-    if (!tempDesEffectAniName)
-        clearEffectInterval = 0;
+    clearEffectInterval = tempDesEffectAniName ? effectInterval : 0;
 }
 
 void CubeAnimationController::StartPlayAnimation(Vec3 point, const CubeClearData& timings) {

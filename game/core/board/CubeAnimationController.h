@@ -26,8 +26,11 @@ public:
 
     Ref<GameCubeCollect> gameCubeCollect;
 
-    /// How long the clear effect plays, in seconds; 0 for a kind without one.
-    float clearEffectInterval = 0.3f;
+    /// How long a clear effect plays, in seconds.
+    static constexpr float effectInterval = 0.3f;
+
+    /// How long this tile's clear effect plays, in seconds; 0 for a kind without one.
+    float clearEffectInterval = effectInterval;
 
     /// The clear effect's template, and the copy in use.
     Ref<SceneObject> tempDesEffectAniName;
@@ -40,7 +43,7 @@ public:
     std::vector<ClearConfigData::ClearConfigInfo> cubeList;
     CubeClearData cubeClearData;
 
-    /// Shows the tile's sprite and finds its kind's clear effect.
+    /// Shows the tile's sprite and finds its kind's clear effect; again after the tile's kind has changed.
     void Init();
 
     /// Starts the clear at `point`, in the canvas camera's world.

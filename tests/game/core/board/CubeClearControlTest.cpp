@@ -1,9 +1,13 @@
 #include "game/core/board/CubeClearControl.h"
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventTrigger.h"
+#include "framework/core/PoolManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/board/ClearConfigData.h"
+#include "game/core/board/CubeAnimationController.h"
 #include "game/core/board/CubeClearLinks.h"
 #include "game/core/board/GameCubeCollect.h"
 #include "tests/support/EngineTest.h"
@@ -53,8 +57,10 @@ protected:
         const std::string letters = ".RPBY";
         for (int y = 1; y <= board->yRow; ++y)
             for (int x = 0; x < board->xColumn; ++x)
-                if (const Ref<GameCubeCollect> tile = board->At({x, y}))
+                if (const Ref<GameCubeCollect> tile = board->At({x, y})) {
                     tile->type = static_cast<CubeType>(letters.find(rows[y - 1][x]));
+                    tile->Object().GetComponent<CubeAnimationController>()->Init();
+                }
     }
 
     /// A pointer that comes over the tile and is released there.
@@ -224,4 +230,87 @@ TEST_F(CubeClearControlTest, HintsTheLargestGroupOnceTheBoardIsIdle) {
     for (const Ref<GameCubeCollect>& tile : board->CubeRemoveTipsDict)
         hinted.push_back({tile->x, tile->y});
     EXPECT_EQ(hinted, (std::vector<CubeCell>{{3, 5}, {3, 6}, {3, 7}})) << "three beat two";
+}
+
+namespace {
+
+/// The same board with the tile table, a clear effect for red tiles only, the effect layer and the hub's landing
+/// button.
+class CubeClearEffectTest : public CubeClearControlTest {
+protected:
+    CubeClearEffectTest() {
+        for (const char* name : {"fox", "whale", "owl", "chick", "frog"})
+            table.data.ClearConfig.push_back({.is_use = 1, .spirit_name = name});
+        table.data.ClearConfig.insert(table.data.ClearConfig.begin() + 1, {.is_use = 0, .spirit_name = "unused"});
+        table.data.ClearConfig[0].clear_effect = "Boom";
+        boom->SetActive(false);
+        target->transform.SetPosition({2, 4, 0});
+        CubeClearLinks& links = CubeClearLinks::Get();
+        links.GetClearConfig = [this] { return &table; };
+        links.GetClearEffect = [this](const std::string& name) { return name == "Boom" ? boom : nullptr; };
+        links.GetEffectView = [this] { return effectView; };
+        links.GetRedPacketTarget = [this] { return target; };
+        Game::EventManager::OnRedpackFlyToCurrencyCB.AddEventListener([this] { landings.push_back(Now()); });
+    }
+
+    ClearConfigData table;
+    Ref<SceneObject> boom = SceneObject::Create("Boom");
+    Ref<SceneObject> effectView = SceneObject::Create("effectView");
+    Ref<SceneObject> target = SceneObject::Create("btn_TopRed");
+    std::vector<double> landings;
+};
+
+} // namespace
+
+TEST_F(CubeClearEffectTest, AClearEffectDelaysTheStarsTheRedPacketAndTheCompletion) {
+    struct Case {
+        char kind;
+        double effectTime;
+    };
+    // Red has the effect "Boom"; purple, whose row comes after one that is not in use, has none.
+    const Case cases[] = {{'R', 0.3}, {'P', 0}};
+    for (const Case& test : cases) {
+        Fill();
+        std::vector<std::string> rows = WithRed(0);
+        rows[0][0] = rows[1][0] = test.kind;
+        Paint(rows);
+        const Ref<GameCubeCollect> last = board->At({0, 2});
+        const Ref<ParticleSystem> stars =
+            last->Object().FindDescendant("starEffect/burst")->GetComponent<ParticleSystem>();
+        scores.clear();
+        Tap({0, 1});
+        const double lastStart = Now() + Frames(0.1);
+        engine.RunFor(Frames(0.1) + 0.1);
+        EXPECT_FALSE(last->Object().FindDescendant("obj_Cube")->ActiveSelf()) << "hidden after 0.05 s";
+        int playing = 0;
+        for (const auto& child : effectView->Children())
+            playing += child->name == "Boom" && child->ActiveSelf();
+        EXPECT_EQ(playing, test.effectTime > 0 ? 2 : 0) << test.kind;
+        engine.RunFor(lastStart + test.effectTime + 0.2 + frame - Now());
+        EXPECT_TRUE(stars->IsPlaying()) << test.kind;
+        EXPECT_TRUE(scores.empty());
+        engine.RunFor(lastStart + test.effectTime + 0.4 + 2 * frame - Now());
+        ASSERT_EQ(scores.size(), 1) << test.kind;
+        EXPECT_NEAR(scores[0].time - lastStart, test.effectTime + 0.4, 1.5 * frame) << test.kind;
+        EXPECT_FALSE(last) << "the tile is destroyed as its red packet sets off";
+        EXPECT_EQ(PoolManager::Instance().RegisterGoPool(boom).Count(), 2) << "the effects are back in their pool";
+        engine.RunFor(1);
+        EXPECT_EQ(scores.size(), 1) << "the completion runs once";
+    }
+}
+
+TEST_F(CubeClearEffectTest, EachTileSendsARedPacketThatLandsOnTheHub) {
+    Fill();
+    Paint(WithRed(4));
+    Tap({0, 1});
+    const double start = Now();
+    engine.RunFor(2.3);
+    EXPECT_TRUE(landings.empty());
+    engine.RunFor(1.5);
+    ASSERT_EQ(landings.size(), 4);
+    // The first tile's packet sets off 0.7 s after its clear began, waits 0.6 s and flies for 1.2 s.
+    EXPECT_NEAR(landings[0] - start, 0.7 + 0.6 + 1.2, 3 * frame);
+    EXPECT_NEAR(landings[3] - landings[0], 3 * Frames(0.1), 2 * frame);
+    const Ref<SceneObject> flyUnit = board->At({1, 8})->Object().GetComponent<CubeAnimationController>()->flyUnit;
+    EXPECT_EQ(PoolManager::Instance().RegisterGoPool(flyUnit, "Flyunit").Count(), 4) << "back in their pool";
 }
