@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/base/Fields.h"
+#include "game/core/BaseConfig.h"
 
 #include <string>
 #include <vector>
 
 /// The server table "ClearConfig": one row for each kind of tile, with its sprite and its clear effect.
-struct ClearConfigData {
+struct ClearConfigData : BaseConfig {
     struct ClearConfigInfo {
         int clear_id = 0;
         std::string clear_name;
@@ -35,7 +36,7 @@ struct ClearConfigData {
     FIELDS(data, status)
 
     /// Not supported for this table: throws `std::logic_error`.
-    void InitData();
+    void InitData() override;
 
     /// The rows in use, in table order.
     std::vector<ClearConfigInfo> ActiveRows() const;

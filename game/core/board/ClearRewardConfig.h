@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Fields.h"
+#include "game/core/BaseConfig.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 // fields; a text that was never set goes out empty.
 
 /// The server table "ClearRewardConfig": the divisor of the clear reward by range of stages.
-struct ClearRewardConfig {
+struct ClearRewardConfig : BaseConfig {
     struct ClearRewardInfo {
         int clear_id = 0;
 
@@ -31,7 +32,7 @@ struct ClearRewardConfig {
     FIELDS(data, status)
 
     /// Not supported for this table: throws `std::logic_error`.
-    void InitData();
+    void InitData() override;
 };
 
 /// The properties of the analytics event of a level's first clear.

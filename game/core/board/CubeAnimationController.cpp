@@ -2,7 +2,9 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SpriteHolder.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/core/PoolManager.h"
 #include "framework/core/Scheduler.h"
 #include "game/core/board/CubeClearControl.h"
@@ -26,9 +28,14 @@ void CubeAnimationController::Init() {
     gameCubeCollect = Object().GetComponent<GameCubeCollect>();
     if (!gameCubeCollect)
         return;
-    const auto& sprites = CubeClearControl::Instance().cubeSprite;
-    if (const auto found = sprites.find(ReadConfig(*gameCubeCollect)); found != sprites.end())
-        ShowSprite(found->second);
+    // A sprite that has not arrived from the board's request yet is loaded now, so that no tile is dealt blank.
+    const std::string address = ReadConfig(*gameCubeCollect);
+    auto& sprites = CubeClearControl::Instance().cubeSprite;
+    if (!address.empty() && !sprites.contains(address))
+        if (std::shared_ptr<Sprite> loaded = Assets::Get().Load<Sprite>(address))
+            sprites.emplace(address, std::move(loaded));
+    const auto found = sprites.find(address);
+    ShowSprite(found != sprites.end() ? found->second : nullptr);
     const ClearConfigData::ClearConfigInfo* row = Row();
     const auto& effects = CubeClearLinks::Get().GetClearEffect;
     tempDesEffectAniName = row && !row->clear_effect.empty() && effects ? effects(row->clear_effect) : nullptr;
@@ -141,6 +148,10 @@ void CubeAnimationController::PlayExplode(Vec3 point) {
 }
 
 void CubeAnimationController::ShowSprite(std::shared_ptr<Sprite> sprite) {
-    if (SpriteHolder* holder = cubeGo ? cubeGo->FindComponent<SpriteHolder>() : nullptr)
+    if (!cubeGo)
+        return;
+    if (const Ref<SpriteRenderer> renderer = cubeGo->GetComponent<SpriteRenderer>())
+        renderer->sprite = std::move(sprite);
+    else if (SpriteHolder* holder = cubeGo->FindComponent<SpriteHolder>())
         holder->SetSprite(std::move(sprite));
 }

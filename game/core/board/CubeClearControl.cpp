@@ -8,6 +8,7 @@
 #include "framework/core/Scheduler.h"
 #include "framework/core/VintaroHelper.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameDataManager.h"
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/board/CubeAnimationController.h"
 #include "game/core/board/CubeClearLinks.h"
@@ -262,6 +263,5 @@ void CubeClearControl::Track(const std::string& name, const Json& properties) co
 }
 
 int CubeClearControl::Stage() const {
-    const auto& stage = CubeClearLinks::Get().GetStage;
-    return stage ? stage() : 0;
+    return GameDataManager::Instance().Userdata.stage_num;
 }

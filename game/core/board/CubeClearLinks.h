@@ -10,16 +10,13 @@
 struct ClearConfigData;
 class Camera;
 
-/// The board's calls into the parts of the game that answer for the tables, the player record, sound,
+/// The board's calls into the parts of the game that answer for the tables, sound,
 /// analytics, the level flow and the hub. Each of those parts fills its own entries when it starts. An entry
 /// left empty does nothing or gives nothing, and the board still plays: without a table a tile has no sprite,
 /// without a target a red packet does not fly. Main thread only.
 struct CubeClearLinks {
     /// The cached table "ClearConfig"; null while it has not arrived.
     std::function<const ClearConfigData*()> GetClearConfig;
-
-    /// The stage of the player record.
-    std::function<int()> GetStage;
 
     /// Sends an analytics event with its properties.
     Action<const std::string&, const Json&> Track;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventTrigger.h"
 #include "game/core/board/CubeAnimationController.h"
@@ -148,5 +149,6 @@ void GameCubeCollect::PlayClip(const char* name) {
 }
 
 void GameCubeCollect::SetSortingOrder(int order) {
-    static_cast<void>(order);
+    if (const Ref<SpriteRenderer> sprite = obj_Cube ? obj_Cube->GetComponent<SpriteRenderer>() : nullptr)
+        sprite->sortingOrder = order;
 }

@@ -2,10 +2,12 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventTrigger.h"
 #include "framework/core/PoolManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameDataManager.h"
 #include "game/core/board/ClearConfigData.h"
 #include "game/core/board/CubeAnimationController.h"
 #include "game/core/board/CubeClearLinks.h"
@@ -33,7 +35,7 @@ protected:
 
     CubeClearControlTest() {
         CubeClearLinks& links = CubeClearLinks::Get();
-        links.GetStage = [] { return 3; };
+        GameDataManager::Instance().Userdata.stage_num = 3;
         links.PlaySound = [this](const std::string& name) { sounds.push_back({name, Now()}); };
         links.Track = [this](const std::string& name, const Json& properties) {
             tracked.push_back(name + " " + properties.ToString());
@@ -313,4 +315,22 @@ TEST_F(CubeClearEffectTest, EachTileSendsARedPacketThatLandsOnTheHub) {
     EXPECT_NEAR(landings[3] - landings[0], 3 * Frames(0.1), 2 * frame);
     const Ref<SceneObject> flyUnit = board->At({1, 8})->Object().GetComponent<CubeAnimationController>()->flyUnit;
     EXPECT_EQ(PoolManager::Instance().RegisterGoPool(flyUnit, "Flyunit").Count(), 4) << "back in their pool";
+}
+
+TEST_F(CubeClearEffectTest, TilesShowTheSpriteOfTheirKindBehindFallingTiles) {
+    board->LoadAssets_Sprites();
+    RunFrames(2);
+    EXPECT_EQ(board->cubeSprite.size(), 5);
+    Fill();
+    const std::map<CubeType, std::string> names{
+        {CubeType::Red, "fox"}, {CubeType::Blue, "whale"}, {CubeType::Purple, "owl"}, {CubeType::Yellow, "chick"}};
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const Ref<GameCubeCollect> tile = board->At({x, y});
+            const Ref<SpriteRenderer> sprite = tile->obj_Cube->GetComponent<SpriteRenderer>();
+            const std::string address = "Art/CubeItemSprites/" + names.at(tile->type) + ".png";
+            EXPECT_EQ(sprite->sprite, board->cubeSprite.at(address)) << x << "," << y;
+            EXPECT_EQ(sprite->sortingOrder, -1) << "landed";
+        }
+    }
 }
