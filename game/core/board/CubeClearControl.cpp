@@ -12,6 +12,7 @@
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/board/CubeAnimationController.h"
 #include "game/core/board/CubeClearLinks.h"
+#include "game/core/board/CubeItem.h"
 #include "game/core/board/CubeItemAssistant.h"
 #include "game/core/board/FlyAnimationController.h"
 #include "game/core/board/GameCubeCollect.h"
@@ -211,14 +212,36 @@ void CubeClearControl::Update() {
     }
 }
 
-void CubeClearControl::CubeRemoveTipsAni() {
+void CubeClearControl::ChooseTips() {
     CubeRemoveTipsDict.clear();
     for (const CubeCell cell : Layout().HintGroup())
         CubeRemoveTipsDict.push_back(At(cell));
     CubeRemoveDict.clear();
+}
+
+void CubeClearControl::CubeRemoveTipsAni() {
+    ChooseTips();
     for (const Ref<GameCubeCollect>& tile : CubeRemoveTipsDict)
         if (tile)
             tile->PlayTipsEffect();
+}
+
+void CubeClearControl::GuideIconLoad() {
+    ChooseTips();
+    CubeClearLinks& links = CubeClearLinks::Get();
+    const Ref<SceneObject> parent = links.GetGuideParent ? links.GetGuideParent() : nullptr;
+    Ref<SceneObject> last;
+    for (const Ref<GameCubeCollect>& tile : CubeRemoveTipsDict) {
+        const Ref<SceneObject> copy =
+            parent ? VintaroHelper::Instance().InstantiateAndLoad("Item/CubeItem.torbel", parent) : nullptr;
+        if (!copy || !tile)
+            continue;
+        if (const Ref<CubeItem> item = copy->GetComponent<CubeItem>())
+            item->Show(tile);
+        last = copy;
+    }
+    links.SetGuideTipsStage(true, Vec3(-36, 354, 0), documentConfig[0]);
+    links.PlayFigerTips(last ? Vec3(last->transform.AnchoredPosition() + Vec2(40, -50), 0) : Vec3(0));
 }
 
 bool CubeClearControl::Greenhand(int x, int y) const {

@@ -122,6 +122,10 @@ public:
     /// Marks the largest group.
     void CubeRemoveTipsAni();
 
+    /// Puts a copy of each tile of the largest group on the guide screen, over the tile, with the guide's tip and
+    /// its finger on the last copy.
+    void GuideIconLoad();
+
     /// True when x is one of `GreenHandX` or (x, y) one of `GreenHandXY`.
     bool Greenhand(int x, int y) const;
 
@@ -144,6 +148,7 @@ private:
     Routine AllFill();
     Routine CubeClear();
     void ShowCubeEffect(Ref<GameCubeCollect> tile, int count);
+    void ChooseTips();
     void DrawKinds();
     void Track(const std::string& name, const Json& properties) const;
     int Stage() const;

@@ -45,6 +45,20 @@ struct CubeClearLinks {
     /// The camera of the canvas.
     std::function<Ref<Camera>()> GetUICamera;
 
+    // The tutorial's guide screen, while it is open.
+
+    /// The object under which the guide shows its copies of the hinted tiles.
+    std::function<Ref<SceneObject>()> GetGuideParent;
+
+    /// Shows or hides the guide's tip at an anchored position, with its text.
+    Action<bool, Vec3, const std::string&> SetGuideTipsStage;
+
+    /// Points the guide's finger at an anchored position.
+    Action<Vec3> PlayFigerTips;
+
+    /// Tells the guide that the player has cleared the hinted group.
+    Action<> GuideClearCube;
+
     /// The one set of links of the run.
     static CubeClearLinks& Get();
 };

@@ -4,13 +4,16 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "framework/core/PoolManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/board/ClearConfigData.h"
 #include "game/core/board/CubeAnimationController.h"
 #include "game/core/board/CubeClearLinks.h"
+#include "game/core/board/CubeItem.h"
 #include "game/core/board/GameCubeCollect.h"
 #include "tests/support/EngineTest.h"
 
@@ -333,4 +336,39 @@ TEST_F(CubeClearEffectTest, TilesShowTheSpriteOfTheirKindBehindFallingTiles) {
             EXPECT_EQ(sprite->sortingOrder, -1) << "landed";
         }
     }
+}
+
+TEST_F(CubeClearEffectTest, TheGuideShowsCopiesOfTheHintedGroupThatClearItWhenTapped) {
+    Fill();
+    std::vector<std::string> rows = WithRed(3);
+    Paint(rows);
+    const Ref<SceneObject> guide = Build(R"(<Canvas name="guide" size="750 1624"/>)");
+    std::vector<std::string> guideCalls;
+    CubeClearLinks& links = CubeClearLinks::Get();
+    links.GetGuideParent = [guide] { return guide; };
+    links.SetGuideTipsStage = [&](bool isShown, Vec3 at, const std::string& text) {
+        guideCalls.push_back(Format("tip {0} {1} {2} {3}", isShown, at.x, at.y, text));
+    };
+    links.PlayFigerTips = [&](Vec3 at) { guideCalls.push_back(Format("finger {0} {1}", at.x, at.y)); };
+    links.GuideClearCube = [&] { guideCalls.push_back("cleared"); };
+    board->bIsClick = false;
+
+    board->GuideIconLoad();
+    ASSERT_EQ(guide->ChildCount(), 3);
+    const Ref<SceneObject> last = guide->Child(2);
+    const Vec2 finger = last->transform.AnchoredPosition() + Vec2(40, -50);
+    EXPECT_EQ(guideCalls, (std::vector<std::string>{"tip True -36 354 " + board->documentConfig[0],
+                                                    Format("finger {0} {1}", finger.x, finger.y)}));
+    const Ref<CubeItem> copy = guide->Child(0)->GetComponent<CubeItem>();
+    EXPECT_EQ(copy->gameCube, board->At({0, 1}));
+    EXPECT_EQ(guide->Child(0)->Child(0)->GetComponent<Image>()->sprite,
+              board->At({0, 1})->obj_Cube->GetComponent<SpriteRenderer>()->sprite);
+
+    PointerEventData pointer;
+    copy->OnPointerUp(pointer);
+    EXPECT_EQ(guideCalls.size(), 2) << "an unarmed copy takes no tap";
+    copy->OnPointerEnter(pointer);
+    copy->OnPointerUp(pointer);
+    EXPECT_EQ(guideCalls.back(), "cleared");
+    EXPECT_EQ(board->CubeRemoveDict.size(), 3) << "the guide clears even while the board takes no taps";
 }
