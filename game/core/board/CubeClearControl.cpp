@@ -44,6 +44,8 @@ void CubeClearControl::GameBegin() {
     CubeChangeDict.clear();
     CubeRemoveTipsDict.clear();
     Cubes.assign(static_cast<size_t>(std::max(xColumn, 0) * std::max(yRow, 0)), nullptr);
+    // Whatever the last level left, the new board takes no taps and hints nothing until its fill ends.
+    bIsClick = false, bIsTips = false;
     DrawKinds();
     const int stage = Stage();
     Track("level_start", Json::Object{{"level_id", stage}});

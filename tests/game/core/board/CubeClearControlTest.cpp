@@ -2,7 +2,9 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
@@ -371,4 +373,19 @@ TEST_F(CubeClearEffectTest, TheGuideShowsCopiesOfTheHintedGroupThatClearItWhenTa
     copy->OnPointerUp(pointer);
     EXPECT_EQ(guideCalls.back(), "cleared");
     EXPECT_EQ(board->CubeRemoveDict.size(), 3) << "the guide clears even while the board takes no taps";
+}
+
+TEST_F(CubeClearControlTest, ARealTapOnAGroupClearsIt) {
+    const Ref<Camera> camera =
+        Build(R"(<Node name="cam" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="5"/></Node>)")
+            ->GetComponent<Camera>();
+    Fill();
+    Paint(WithRed(3));
+    const Vec2 screen = camera->WorldToScreenPoint(board->At({0, 2})->GetTransform().Position());
+    Input::Get().PressPointer(screen);
+    RunFrames(1);
+    Input::Get().ReleasePointer(screen);
+    RunFrames(1);
+    EXPECT_EQ(board->CubeRemoveDict.size(), 3);
+    EXPECT_FALSE(board->bIsClick);
 }
