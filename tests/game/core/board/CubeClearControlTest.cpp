@@ -389,3 +389,26 @@ TEST_F(CubeClearControlTest, ARealTapOnAGroupClearsIt) {
     EXPECT_EQ(board->CubeRemoveDict.size(), 3);
     EXPECT_FALSE(board->bIsClick);
 }
+
+TEST_F(CubeClearControlTest, TilesThatFallAndShiftInOneSettleRestOnTheirCells) {
+    Fill();
+    // All of column 0 and the bottom of column 1: column 1 falls one row and then moves into column 0.
+    std::vector<std::string> rows = WithRed(8);
+    rows[7][1] = 'R';
+    Paint(rows);
+    const Ref<GameCubeCollect> moved = board->At({1, 1});
+    Tap({0, 1});
+    engine.RunFor(2);
+    EXPECT_EQ(board->At({0, 2}), moved);
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (const Ref<GameCubeCollect> tile = board->At({x, y})) {
+                EXPECT_EQ(tile->x, x);
+                EXPECT_EQ(tile->y, y);
+                EXPECT_NEAR(glm::distance(tile->GetTransform().Position(), board->CorrectPosition(x, y)), 0, 1e-4f)
+                    << x << "," << y;
+            }
+        }
+    }
+    EXPECT_FALSE(board->At({7, 8})) << "the last column has moved left";
+}
