@@ -253,17 +253,21 @@ bool CubeClearControl::Greenhand(int x, int y) const {
                        [x, y](Vec2 point) { return static_cast<int>(point.x) == x && static_cast<int>(point.y) == y; });
 }
 
-Ref<GameCubeCollect> CubeClearControl::At(CubeCell cell) const {
+std::optional<size_t> CubeClearControl::Index(CubeCell cell) const {
     if (cell.x < 0 || cell.x >= xColumn || cell.y < 1 || cell.y > yRow)
-        return nullptr;
+        return std::nullopt;
     const auto index = static_cast<size_t>(cell.x * yRow + cell.y - 1);
-    return index < Cubes.size() ? Cubes[index] : nullptr;
+    return index < Cubes.size() ? std::optional(index) : std::nullopt;
+}
+
+Ref<GameCubeCollect> CubeClearControl::At(CubeCell cell) const {
+    const std::optional<size_t> index = Index(cell);
+    return index ? Cubes[*index] : nullptr;
 }
 
 void CubeClearControl::SetCell(CubeCell cell, Ref<GameCubeCollect> tile) {
-    const auto index = static_cast<size_t>(cell.x * yRow + cell.y - 1);
-    if (cell.x >= 0 && cell.x < xColumn && cell.y >= 1 && cell.y <= yRow && index < Cubes.size())
-        Cubes[index] = tile;
+    if (const std::optional<size_t> index = Index(cell))
+        Cubes[*index] = tile;
 }
 
 CubeLayout CubeClearControl::Layout() const {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class GameCubeCollect;
@@ -149,6 +150,9 @@ private:
     Routine CubeClear();
     void ShowCubeEffect(Ref<GameCubeCollect> tile, int count);
     void ChooseTips();
+
+    /// The place of a cell in `Cubes`; none outside the board.
+    std::optional<size_t> Index(CubeCell cell) const;
     void DrawKinds();
     void Track(const std::string& name, const Json& properties) const;
     int Stage() const;
