@@ -1,0 +1,7 @@
+#include "game/core/board/ClearRewardConfig.h"
+
+#include <stdexcept>
+
+void ClearRewardConfig::InitData() {
+    throw std::logic_error("ClearRewardConfig.InitData is not implemented");
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "framework/core/SingletonMono.h"
+#include "game/core/board/CubeClearData.h"
+#include "game/core/board/CubeLayout.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class GameCubeCollect;
+class Sprite;
+
+/// The board of the current level: eight columns by eight rows of animal tiles of two kinds. A tap on a tile with
+/// a neighbour of its kind clears the whole group tile by tile, scoring 5n² for n tiles; the tiles above fall and
+/// empty columns close to the left. Once the board has been idle for 2.5 s after a clear, the largest group is
+/// hinted. When no group is left, the level ends. Main thread only.
+class CubeClearControl : public SingletonMono<CubeClearControl> {
+public:
+    using CubeType = ::CubeType;
+
+    /// A tile template for a kind.
+    struct CubeTorbel {
+        CubeType type = CubeType::EMPTY;
+        Ref<SceneObject> torbel;
+        FIELDS(type, torbel)
+    };
+
+    // Set by the board's template.
+    int xColumn = 8;
+    int yRow = 8;
+
+    /// The base drop-in time of the fill, in seconds.
+    float FillTime = 0.3f;
+
+    /// At least five entries: the kind draw takes entry k for kind k.
+    std::vector<CubeTorbel> CubeTorbels;
+
+    /// The two kinds of the current level.
+    std::vector<CubeType> cubeTypes{CubeType::Red, CubeType::Blue};
+
+    /// The object under which tiles are made.
+    Ref<SceneObject> obj_Cube;
+
+    /// Read only by `Greenhand`.
+    std::vector<int> GreenHandX;
+    std::vector<Vec2> GreenHandXY;
+
+    Ref<SceneObject> StarPar;
+    Ref<SceneObject> flyUnit;
+
+    COMPONENT_FIELDS(Component, xColumn, yRow, FillTime, CubeTorbels, cubeTypes, obj_Cube, GreenHandX, GreenHandXY,
+                     StarPar, flyUnit)
+
+    // The state of the current level.
+    CubeClearData cubeClearData;
+    std::map<int, std::string> documentConfig{
+        {0, "<color=#F6302C>点击</color>相邻同色的动物，即可消除，获得<color=#F6302C>红包</color>"}};
+
+    /// Tile sprites by address; entries are only added.
+    std::map<std::string, std::shared_ptr<Sprite>> cubeSprite;
+
+    /// The kinds chosen for the level, with their templates.
+    std::map<CubeType, Ref<SceneObject>> CubeTorbelDict;
+
+    /// The group being cleared, in clearing order.
+    std::vector<Ref<GameCubeCollect>> CubeRemoveDict;
+    std::vector<Ref<GameCubeCollect>> CubeChangeDict;
+
+    /// The hinted group.
+    std::vector<Ref<GameCubeCollect>> CubeRemoveTipsDict;
+
+    /// The tiles by cell: [x, row index] at `x * yRow + row index`; an empty cell holds an empty handle.
+    std::vector<Ref<GameCubeCollect>> Cubes;
+
+    /// The score of the clear in progress.
+    int nScore = 0;
+
+    /// The board takes taps.
+    bool bIsClick = false;
+
+    /// The idle hint is armed.
+    bool bIsTips = false;
+
+    /// A level is running; the level flow sets and clears it.
+    bool bRestGame = false;
+
+    /// Seconds since the hint last showed or a clear completed.
+    float nTime = 0;
+
+    /// Clear effects started for the current group.
+    int tempCount = 0;
+
+    /// The level's first clear has been reported.
+    bool bClickCube = false;
+
+    /// Requests the tile sprites; each one that arrives is kept under its address.
+    void LoadAssets_Sprites();
+
+    /// Builds a new board with the level's two kinds and fills it column by column.
+    void GameBegin();
+
+    /// Makes a tile of the kind at cell (x, row index + 1), placed at the position of (x, row index).
+    Ref<GameCubeCollect> CreatNewCube(int x, int rowIndex, CubeType kind);
+
+    /// The world position of cell (x, y).
+    Vec3 CorrectPosition(int x, int y) const;
+
+    /// Finds the tile's whole group of `kind` and clears it.
+    void RelesaseSweet(CubeType kind, Ref<GameCubeCollect> tile);
+
+    /// The end of a clear, when its last tile's red packet sets off: posts the score, takes taps again and arms
+    /// the hint.
+    void OpenClick();
+
+    /// Lets tiles fall, then closes empty columns to the left.
+    void CheckCubePos();
+
+    /// Schedules the level end a second later when no group is left.
+    void CheckGameOver();
+
+    /// Marks the largest group.
+    void CubeRemoveTipsAni();
+
+    /// Puts a copy of each tile of the largest group on the guide screen, over the tile, with the guide's tip and
+    /// its finger on the last copy.
+    void GuideIconLoad();
+
+    /// True when x is one of `GreenHandX` or (x, y) one of `GreenHandXY`.
+    bool Greenhand(int x, int y) const;
+
+    /// The tile at cell (x, y); empty when there is none.
+    Ref<GameCubeCollect> At(CubeCell cell) const;
+
+    /// The kinds on the board, with the tiles that are gone read as empty.
+    CubeLayout Layout() const;
+
+    /// The cells of the working group.
+    std::vector<CubeCell> RemoveCells() const;
+
+    /// Puts the tile in the cell, or empties it; ignored outside the board.
+    void SetCell(CubeCell cell, Ref<GameCubeCollect> tile);
+
+protected:
+    void Update() override;
+
+private:
+    Routine AllFill();
+    Routine CubeClear();
+    void ShowCubeEffect(Ref<GameCubeCollect> tile, int count);
+    void ChooseTips();
+
+    /// The place of a cell in `Cubes`; none outside the board.
+    std::optional<size_t> Index(CubeCell cell) const;
+    void DrawKinds();
+    void Track(const std::string& name, const Json& properties) const;
+    int Stage() const;
+};

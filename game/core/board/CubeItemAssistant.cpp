@@ -1,0 +1,21 @@
+#include "game/core/board/CubeItemAssistant.h"
+
+#include "game/core/board/CubeClearLinks.h"
+
+const std::vector<ClearConfigData::ClearConfigInfo>& CubeItemAssistant::cubeList() {
+    if (!rows) {
+        const auto& source = CubeClearLinks::Get().GetClearConfig;
+        if (const ClearConfigData* table = source ? source() : nullptr)
+            rows = table->ActiveRows();
+    }
+    static const std::vector<ClearConfigData::ClearConfigInfo> none;
+    return rows ? *rows : none;
+}
+
+std::vector<std::string> CubeItemAssistant::ReadConfig() {
+    std::vector<std::string> addresses;
+    for (const auto& row : cubeList())
+        if (addresses.size() < 5)
+            addresses.push_back(ClearConfigData::SpriteAddress(row));
+    return addresses;
+}
