@@ -1,9 +1,11 @@
 #include "Scenarios.h"
 
 #include "BenchEngine.h"
+#include "engine/base/Format.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -55,8 +57,8 @@ void Sprites() {
     }
 }
 
-/// The same as images on a screen-space canvas in front of the camera.
-void CanvasImages() {
+/// The same as images on a screen-space canvas in front of the camera, with 30 labels over them as a screen has.
+void CanvasImagesAndTexts() {
     const auto sprites = TileSprites();
     const auto canvas = SceneObject::Create("canvas");
     canvas->AddComponent<Canvas>();
@@ -69,6 +71,15 @@ void CanvasImages() {
         image->sprite = sprites[static_cast<size_t>(index) % sprites.size()];
         image->type = index % 5 == 0 ? ImageType::Sliced : ImageType::Simple;
     }
+    for (int index = 0; index < 30; ++index) {
+        const auto label = SceneObject::Create("label", canvas);
+        label->transform.SetSize({300, 50});
+        label->transform.SetAnchoredPosition({(index % 2 - 0.5f) * 320, (index / 2 - 7) * 100});
+        const Ref<Text> text = label->AddComponent<Text>();
+        text->text = Format("第{0}关 <color=#F92E2C>{1:f2}</color>元", index + 1, index * 0.37);
+        text->fontSize = 32;
+        text->outlineWidth = 2;
+    }
 }
 
 } // namespace
@@ -77,7 +88,7 @@ void CanvasImages() {
 const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> scenarios{
         {"300 sprites", Sprites},
-        {"300 canvas images", CanvasImages},
+        {"300 sprites and 30 texts", CanvasImagesAndTexts},
     };
     return scenarios;
 }
