@@ -3,6 +3,8 @@
 #include "engine/scene/Camera.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 void DrawList::Gather(const SceneObject& root) {
     gathered.clear();
@@ -27,11 +29,61 @@ void DrawList::Build(const Camera& camera) {
     std::ranges::sort(visible, [](const Entry& a, const Entry& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
+    Layer();
+    // Drawables of one depth draw in any order; grouping them by kind makes the batches.
+    std::ranges::sort(visible, [](const Entry& a, const Entry& b) {
+        if (a.order != b.order)
+            return a.order < b.order;
+        if (a.depth != b.depth)
+            return a.depth < b.depth;
+        const auto kind = [](const Drawable& drawable) {
+            const std::optional<Rect> clip = drawable.ClipRect();
+            const Rect area = clip.value_or(Rect());
+            return std::tuple(drawable.MainTexture(), &drawable.EffectiveMaterial(), clip.has_value(), area.x, area.y,
+                              area.width, area.height);
+        };
+        if (kind(*a.drawable) != kind(*b.drawable))
+            return kind(*a.drawable) < kind(*b.drawable);
+        return a.sequence < b.sequence;
+    });
     vertices.clear();
     indices.clear();
     batches.clear();
     for (const Entry& entry : visible)
         Append(*entry.drawable, camera);
+}
+
+void DrawList::Layer() {
+    for (size_t index = 0; index < visible.size(); ++index) {
+        Entry& entry = visible[index];
+        const Mesh& mesh = entry.drawable->CurrentMesh();
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+        for (const Vertex& vertex : mesh.vertices) {
+            low = glm::min(low, Vec2(vertex.position));
+            high = glm::max(high, Vec2(vertex.position));
+        }
+        entry.bounds = mesh.IsEmpty() ? Rect() : Rect::FromCorners(low, high);
+        entry.depth = 0;
+        if (mesh.IsEmpty())
+            continue;
+        for (size_t earlier = index; earlier-- > 0;) {
+            const Entry& below = visible[earlier];
+            if (below.order != entry.order)
+                break;
+            const bool overlaps = below.bounds.width > 0 && entry.bounds.x < below.bounds.x + below.bounds.width &&
+                                  below.bounds.x < entry.bounds.x + entry.bounds.width &&
+                                  entry.bounds.y < below.bounds.y + below.bounds.height &&
+                                  below.bounds.y < entry.bounds.y + entry.bounds.height;
+            if (overlaps)
+                entry.depth =
+                    std::max(entry.depth, below.depth + (IsSameBatch(*below.drawable, *entry.drawable) ? 0 : 1));
+        }
+    }
+}
+
+bool DrawList::IsSameBatch(const Drawable& a, const Drawable& b) {
+    return a.MainTexture() == b.MainTexture() && &a.EffectiveMaterial() == &b.EffectiveMaterial() &&
+           a.EffectiveMaterial().Revision() == b.EffectiveMaterial().Revision() && a.ClipRect() == b.ClipRect();
 }
 
 void DrawList::Append(Drawable& drawable, const Camera& camera) {

@@ -30,7 +30,9 @@ public:
     /// Takes the active, enabled drawables below the root, depth first in hierarchy order.
     void Gather(const SceneObject& root);
 
-    /// Orders the gathered drawables that the camera sees and fills the arrays and the batches.
+    /// Orders the gathered drawables that the camera sees and fills the arrays and the batches. Within one sorting
+    /// order a drawable may move ahead of earlier ones that it does not overlap, to join a batch of its kind; what
+    /// overlaps keeps its order, so the picture is the same as in hierarchy order.
     void Build(const Camera& camera);
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
@@ -43,9 +45,19 @@ private:
         int layer = 0;
         int order = 0;
         uint32_t sequence = 0;
+
+        /// How many changes of batch must come before it, given what it overlaps.
+        int depth = 0;
+
+        /// Where its triangles lie, in world space.
+        Rect bounds;
     };
 
     void GatherFrom(const SceneObject& object);
+
+    /// Gives each visible drawable its depth; those of one depth and kind can then draw together.
+    void Layer();
+    static bool IsSameBatch(const Drawable& a, const Drawable& b);
     void Append(Drawable& drawable, const Camera& camera);
     static Rect Scissor(const Rect& clip, const Camera& camera, float z);
 

@@ -23,7 +23,7 @@ using RendererTest = RenderTest;
 
 } // namespace
 
-TEST_F(RendererTest, ConsecutiveDrawablesOfOnePageMaterialAndClipShareADrawCall) {
+TEST_F(RendererTest, DrawablesOfOnePageMaterialAndClipShareADrawCallUnlessAnotherKindLiesBetween) {
     const auto page = Plain(red32);
     const auto other = Material::Default()->Clone();
     struct Case {
@@ -33,11 +33,17 @@ TEST_F(RendererTest, ConsecutiveDrawablesOfOnePageMaterialAndClipShareADrawCall)
     };
     const std::vector<Case> cases{
         {"the same page", [](Quad&) {}, 1},
-        {"another material", [&](Quad& quad) { quad.material = other; }, 3},
-        {"another page", [&](Quad& quad) { quad.texture = Plain(blue32); }, 3},
-        {"a clip",
+        {"another material, beside the others", [&](Quad& quad) { quad.material = other; }, 2},
+        {"another page, beside the others", [&](Quad& quad) { quad.texture = Plain(blue32); }, 2},
+        {"a clip, beside the others",
          [](Quad& quad) {
              quad.clip = Rect{0, 0, 1, 1};
+         },
+         2},
+        {"another material, overlapping both others",
+         [&](Quad& quad) {
+             quad.material = other;
+             quad.rect = Rect{-1.5f, 0, 2, 1};
          },
          3},
         {"another material, drawn last",
