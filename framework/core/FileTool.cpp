@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 
 #include <filesystem>
 
@@ -18,6 +19,38 @@ std::shared_ptr<TextAsset> FileTool::LoadTextAsset(const std::string& path) {
     if (!text)
         return nullptr;
     return std::make_shared<TextAsset>(TextAsset{fs::path(path).filename().string(), std::move(*text)});
+}
+
+Routine FileTool::LoadTextAsset(std::string path, Action<std::shared_ptr<TextAsset>> handler) {
+    std::optional<std::string> text;
+    if (path.starts_with("https://")) {
+        const HttpHandle request = HttpClient::Get().Send({.url = path});
+        co_await WaitFor(request);
+        if (request.Response().IsSuccess())
+            text = request.Response().body;
+    } else {
+        text = ReadFile(path.starts_with("file://") ? path.substr(7) : path);
+    }
+    if (!text) {
+        Log::Error("路径错误:{0}", path);
+        co_return;
+    }
+    const std::string name = fs::path(path.substr(0, path.find('?'))).filename().string();
+    handler(std::make_shared<TextAsset>(TextAsset{name, std::move(*text)}));
+}
+
+Routine FileTool::LoadTexture(std::string name, Action<std::shared_ptr<Texture>> handler) {
+    co_await NextFrame();
+    const std::optional<std::string> path = PathInside(Instance().charRootPath, name);
+    const std::optional<std::string> bytes = path ? ReadFile(*path) : std::nullopt;
+    std::shared_ptr<Texture> texture;
+    if (bytes)
+        texture = Texture::Decode({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
+    if (!texture) {
+        Log::Error("路径错误:{0}", Instance().charRootPath + name);
+        co_return;
+    }
+    handler(std::move(texture));
 }
 
 bool FileTool::WriteFile(const std::string& name, std::string_view data) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Routine.h"
 #include "framework/core/SingletonTemplate.h"
 
 /// File helpers over the data folder: character pictures and effects kept beside the game's data.
@@ -14,6 +16,14 @@ public:
 
     /// The whole file as a text asset named after the file; none when it cannot be read.
     std::shared_ptr<TextAsset> LoadTextAsset(const std::string& path);
+
+    /// A routine that fetches a local file or an https address and hands its text, as an asset named after the
+    /// file, to the handler; a failure is logged with the path and the handler is not called.
+    static Routine LoadTextAsset(std::string path, Action<std::shared_ptr<TextAsset>> handler);
+
+    /// A routine that reads a picture below `charRootPath` and hands it to the handler; a name that leads out of
+    /// that folder, or a file that is not a picture, is logged and the handler is not called.
+    static Routine LoadTexture(std::string name, Action<std::shared_ptr<Texture>> handler);
 
     /// Writes the bytes to the name below `charRootPath`, replacing any older file whole. False for empty data,
     /// for a name that leads out of that folder, and for a file that cannot be written.

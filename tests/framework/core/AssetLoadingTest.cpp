@@ -1,4 +1,5 @@
 #include "engine/assets/Template.h"
+#include "framework/core/CoroutineMgr.h"
 #include "framework/core/FileTool.h"
 #include "framework/core/MaterialManager.h"
 #include "framework/core/VintaroSimple.h"
@@ -91,4 +92,22 @@ TEST_F(AssetLoadingTest, FilesAreWrittenWholeAndOnlyInsideTheirFolder) {
 
     files.GetFilesAndDirs(folder / "data/Texture", folder / "copy");
     EXPECT_TRUE(std::filesystem::exists(folder / "copy/Charactor/hero/face.png"));
+}
+
+TEST_F(AssetLoadingTest, RoutinesFetchFilesAndRefuseNamesOutsideTheirFolder) {
+    FileTool& files = FileTool::Instance();
+    ASSERT_TRUE(files.WriteFile("face.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"></svg>)"));
+    std::vector<Vec2Int> sizes;
+    std::vector<std::string> names;
+    const auto keepSize = [&](std::shared_ptr<Texture> texture) { sizes.push_back(texture->Size()); };
+    CoroutineMgr& routines = CoroutineMgr::Instance();
+    routines.StartCoroutine(EWorkType::Net, FileTool::LoadTexture("face.svg", keepSize));
+    routines.StartCoroutine(EWorkType::Net, FileTool::LoadTexture("../face.svg", keepSize));
+    routines.StartCoroutine(
+        EWorkType::Net, FileTool::LoadTextAsset(files.charRootPath + "face.svg",
+                                                [&](std::shared_ptr<TextAsset> text) { names.push_back(text->name); }));
+    RunFrames(2);
+    EXPECT_THAT(sizes, testing::ElementsAre(Vec2Int(6, 4)));
+    EXPECT_THAT(names, testing::ElementsAre("face.svg"));
+    EXPECT_EQ(log.TakeErrors("路径错误:"), 1);
 }
