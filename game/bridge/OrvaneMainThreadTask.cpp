@@ -1,0 +1,40 @@
+#include "game/bridge/OrvaneMainThreadTask.h"
+
+#include "engine/base/Log.h"
+
+REGISTER_COMPONENT(OrvaneMainThreadTask);
+
+void OrvaneMainThreadTask::Init() {
+    const std::lock_guard lock(callbacksMutex);
+    callbacks.clear();
+}
+
+void OrvaneMainThreadTask::Runnable(Action<> cb) {
+    if (!cb)
+        return;
+    const std::lock_guard lock(callbacksMutex);
+    callbacks.push_back(std::move(cb));
+}
+
+size_t OrvaneMainThreadTask::PendingCount() const {
+    const std::lock_guard lock(callbacksMutex);
+    return callbacks.size();
+}
+
+void OrvaneMainThreadTask::LateUpdate() {
+    Action<> oldest;
+    {
+        const std::lock_guard lock(callbacksMutex);
+        if (callbacks.empty())
+            return;
+        oldest = std::move(callbacks.front());
+        callbacks.pop_front();
+    }
+    try {
+        oldest();
+    } catch (const std::exception& error) {
+        Log::Error("OrvaneMainThreadTask error:{0}", error.what());
+    } catch (...) {
+        Log::Error("OrvaneMainThreadTask error:an exception of unknown type");
+    }
+}
