@@ -1,0 +1,13 @@
+#include "game/bridge/SdkAnswerProxy.h"
+
+#include "engine/base/Format.h"
+#include "game/bridge/OrvaneMainThreadTask.h"
+
+JavaValue SdkAnswerProxy::Invoke(std::string_view method, const JavaArguments& arguments) {
+    const auto found = handlers.find(method);
+    if (found == handlers.end())
+        throw JavaError(Format("the SDK called {0}, which this answer does not have", method));
+    OrvaneMainThreadTask::Instance().Runnable(
+        [handler = found->second, arguments, name = std::string(method)] { handler(arguments); });
+    return {};
+}
