@@ -4,13 +4,13 @@
 
 namespace {
 
-/// "key":"value", with escapes inside the value.
-const std::regex& JsonSecret() {
-    static const std::regex pattern(R"re(("(?:st|access_token|token|ToponAppKey)"\s*:\s*")(?:[^"\\]|\\.)*")re");
+/// "ToponAppKey":"value", with escapes inside the value.
+const std::regex& JsonAdKey() {
+    static const std::regex pattern(R"re(("ToponAppKey"\s*:\s*")(?:[^"\\]|\\.)*")re");
     return pattern;
 }
 
-/// key=value, up to the next separator.
+/// key=value anywhere in free text, up to the next separator; `LogMask` takes this form only after "?" or "&".
 const std::regex& QuerySecret() {
     static const std::regex pattern(R"re(\b((?:st|access_token|token|ToponAppKey)=)[^&\s"]*)re");
     return pattern;
@@ -20,6 +20,6 @@ const std::regex& QuerySecret() {
 
 std::string SecretMask::Apply(std::string_view text) {
     const std::string replacement = "$1" + std::string(hidden);
-    const std::string json = std::regex_replace(std::string(text), JsonSecret(), replacement + "\"");
-    return std::regex_replace(json, QuerySecret(), replacement);
+    const std::string masked = std::regex_replace(LogMask::Hide(text), JsonAdKey(), replacement + "\"");
+    return std::regex_replace(masked, QuerySecret(), replacement);
 }
