@@ -9,6 +9,16 @@ std::string JsonTextOf(const JavaValue& value) {
     return JavaInterop::Get().Call(value.AsObject(), "toString", JavaType::String).AsString();
 }
 
+std::string TextAt(const JavaArguments& arguments, size_t index) {
+    const JavaValue& value = arguments.at(index);
+    return value.IsNull() ? std::string() : value.AsString();
+}
+
+JavaObject ObjectAt(const JavaArguments& arguments, size_t index) {
+    const JavaValue& value = arguments.at(index);
+    return value.Type() == JavaType::Object ? value.AsObject() : JavaObject();
+}
+
 void LogUnreadableAnswer(std::string_view record, const std::string& problem) {
     Log::Error("The SDK's answer is no {0}: {1}", record, SecretMask::Apply(problem));
 }

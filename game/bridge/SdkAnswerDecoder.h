@@ -14,6 +14,12 @@ std::optional<T> RecordFromJava(const JavaValue& value);
 /// The JSON text of an answer value: the text itself, or the object's "toString".
 std::string JsonTextOf(const JavaValue& value);
 
+/// The answer's text argument at the index; empty for a null. Throws `std::out_of_range` when it is missing.
+std::string TextAt(const JavaArguments& arguments, size_t index);
+
+/// The answer's argument at the index when it is an object; empty otherwise.
+JavaObject ObjectAt(const JavaArguments& arguments, size_t index);
+
 void LogUnreadableAnswer(std::string_view record, const std::string& problem);
 
 template <Record T>

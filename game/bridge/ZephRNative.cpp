@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/bridge/OrvaneMainThreadTask.h"
 #include "game/bridge/SdkAnswerDecoder.h"
+#include "game/bridge/SecretMask.h"
 
 void ZephRNative::Init() {
     OrvaneMainThreadTask::CreateInstance();
@@ -13,7 +14,7 @@ std::string ZephRNative::AnswerInterface(std::string_view holder) {
 }
 
 JavaObject ZephRNative::Sdk() {
-    if (entry || !JavaInterop::IsRunning())
+    if (entry || isRefused || !JavaInterop::IsRunning())
         return entry;
     JavaInterop& java = JavaInterop::Get();
     JavaClass type;
@@ -25,7 +26,9 @@ JavaObject ZephRNative::Sdk() {
     try {
         entry = java.CallStatic(type, "getInstance", JavaType::Object).AsObject();
     } catch (const JavaError& error) {
-        Log::Error("The SDK's entry object cannot be had: {0}", error.what());
+        // The class is there but will not give its object: say so once, then go on as without an SDK.
+        isRefused = true;
+        Log::Error("The SDK's entry object cannot be had: {0}", SecretMask::Apply(error.what()));
     }
     return entry;
 }
@@ -38,7 +41,7 @@ JavaValue ZephRNative::CallSdk(std::string_view method, JavaType result, const J
     try {
         return JavaInterop::Get().Call(sdk, method, result, arguments);
     } catch (const JavaError& error) {
-        Log::Error("The SDK's {0} failed: {1}", method, error.what());
+        Log::Error("The SDK's {0} failed: {1}", method, SecretMask::Apply(error.what()));
         return without;
     }
 }
@@ -51,26 +54,24 @@ void ZephRNative::CallWithAnswer(std::string_view method, JavaArguments argument
         arguments.emplace_back(
             JavaInterop::Get().Proxy(AnswerInterface(holder), std::make_shared<SdkAnswerProxy>(std::move(handlers))));
     } catch (const JavaError& error) {
-        Log::Error("The SDK's {0} cannot be given an answer object: {1}", method, error.what());
+        Log::Error("The SDK's {0} cannot be given an answer object: {1}", method, SecretMask::Apply(error.what()));
         return;
     }
     CallSdk(method, JavaType::Void, arguments);
 }
 
 void ZephRNative::init3rdSdk(const std::string& idparam, const ZephRiskControlSystemInitCallBack& callBack) {
-    CallWithAnswer(
-        "init3rdSdk", {idparam}, "ZephRiskControlSystemInitCallBack",
-        {{"onInitSuccess", [callBack](const JavaArguments& a) { callBack.onInitSuccess(a.at(0).AsString()); }},
-         {"onInitOaid", [callBack](const JavaArguments& a) { callBack.onInitOaid(a.at(0).AsString()); }},
-         {"onInitFail", [callBack](const JavaArguments&) { callBack.onInitFail(); }}});
+    CallWithAnswer("init3rdSdk", {idparam}, "ZephRiskControlSystemInitCallBack",
+                   {{"onInitSuccess", [callBack](const JavaArguments& a) { callBack.onInitSuccess(TextAt(a, 0)); }},
+                    {"onInitOaid", [callBack](const JavaArguments& a) { callBack.onInitOaid(TextAt(a, 0)); }},
+                    {"onInitFail", [callBack](const JavaArguments&) { callBack.onInitFail(); }}});
 }
 
 void ZephRNative::init3rdSdk(const JavaObject& idparam, const ZephRiskControlSystemInitCallBack& callBack) {
-    CallWithAnswer(
-        "init3rdSdk", {idparam}, "ZephRiskControlSystemInitCallBack",
-        {{"onInitSuccess", [callBack](const JavaArguments& a) { callBack.onInitSuccess(a.at(0).AsString()); }},
-         {"onInitOaid", [callBack](const JavaArguments& a) { callBack.onInitOaid(a.at(0).AsString()); }},
-         {"onInitFail", [callBack](const JavaArguments&) { callBack.onInitFail(); }}});
+    CallWithAnswer("init3rdSdk", {idparam}, "ZephRiskControlSystemInitCallBack",
+                   {{"onInitSuccess", [callBack](const JavaArguments& a) { callBack.onInitSuccess(TextAt(a, 0)); }},
+                    {"onInitOaid", [callBack](const JavaArguments& a) { callBack.onInitOaid(TextAt(a, 0)); }},
+                    {"onInitFail", [callBack](const JavaArguments&) { callBack.onInitFail(); }}});
 }
 
 void ZephRNative::init(const ZephRiskControlSystemCompleteCallBack& callBack) {
@@ -89,7 +90,7 @@ void ZephRNative::touristLogin(const TouristLoginCallBack& callBack) {
     CallWithAnswer("touristLogin", {}, "TouristLoginCallBack",
                    {{"onSuccess",
                      [callBack](const JavaArguments& a) {
-                         callBack.onSuccess(a.at(0).AsObject());
+                         callBack.onSuccess(ObjectAt(a, 0));
                          if (auto record = RecordFromJava<TouristLoginJsonData>(a.at(0)))
                              callBack.successCallback(*record);
                          else
@@ -142,8 +143,7 @@ SdkAnswerProxy::Handlers WithdrawalAnswers(const VchatWithdrawalCallBack& callBa
                  else
                      callBack.onFailCallBack("", "the SDK's withdrawal answer could not be read");
              }},
-            {"onFail",
-             [callBack](const JavaArguments& a) { callBack.onFailCallBack(a.at(0).AsString(), a.at(1).AsString()); }}};
+            {"onFail", [callBack](const JavaArguments& a) { callBack.onFailCallBack(TextAt(a, 0), TextAt(a, 1)); }}};
 }
 
 } // namespace
@@ -232,8 +232,8 @@ std::string ZephRNative::decrypt(const std::string& text) {
 
 void ZephRNative::falsePageControl(const FalsePageControlCallBack& callBack) {
     CallWithAnswer("falsePageControl", {}, "FalsePageControlCallBack",
-                   {{"onSuccess", [callBack](const JavaArguments& a) { callBack.onSuccess(a.at(0).AsString()); }},
-                    {"onFail", [callBack](const JavaArguments& a) { callBack.onFail(a.at(0).AsString()); }}});
+                   {{"onSuccess", [callBack](const JavaArguments& a) { callBack.onSuccess(TextAt(a, 0)); }},
+                    {"onFail", [callBack](const JavaArguments& a) { callBack.onFail(TextAt(a, 0)); }}});
 }
 
 void ZephRNative::setDigitalUnions() {

@@ -79,4 +79,7 @@ private:
                         SdkAnswerProxy::Handlers handlers);
 
     JavaObject entry;
+
+    /// Set when the entry class would not give its object.
+    bool isRefused = false;
 };

@@ -28,6 +28,18 @@ public:
             });
             return JavaValue();
         });
+        Define("touristLogin", [](const JavaArguments& arguments) {
+            const JavaObject answer = arguments.at(0).AsObject();
+            InProcessJava::Get().RunOnJavaThread([answer] {
+                JavaInterop& java = JavaInterop::Get();
+                const JavaObject login = java.NewJsonObject();
+                java.Call(login, "put", JavaType::Object, {"id", "u-9"});
+                java.Call(login, "put", JavaType::Object, {"openid", "o-9"});
+                java.Call(answer, "onSuccess", JavaType::Void, {login});
+                java.Call(answer, "onSuccess", JavaType::Void, {"not a login"});
+            });
+            return JavaValue();
+        });
     }
 
     /// Registers the SDK's entry class; the SDK lives as long as the returned handle.

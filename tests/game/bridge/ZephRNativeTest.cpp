@@ -47,6 +47,15 @@ TEST_F(ZephRNativeTest, WithAnSdkTheResultsAndAnswersAreTheSdks) {
     engine.RunFrame();
     EXPECT_EQ(terms, "https://localhost/terms");
 
+    // The login object becomes the record; one that cannot be read is a failed login.
+    std::vector<std::string> logins;
+    sdk.touristLogin({[&logins](const TouristLoginJsonData& login) { logins.push_back(login.id + "/" + login.openid); },
+                      [&logins](ELoginFailStatus status) { logins.emplace_back(EnumName(status)); }});
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_EQ(logins, (std::vector<std::string>{"u-9/o-9", "Other"}));
+    EXPECT_EQ(log.TakeErrors("The SDK's answer is no TouristLoginJsonData"), 1);
+
     // The SDK has no such method: the failure is logged and the caller gets the fixed result.
     EXPECT_EQ(sdk.encrypt("plain"), "plain");
     EXPECT_EQ(log.TakeErrors("The SDK's encrypt failed"), 1);
