@@ -21,10 +21,18 @@ size_t OrvaneMainThreadTask::PendingCount() const {
     return callbacks.size();
 }
 
+void OrvaneMainThreadTask::Keep(std::shared_ptr<const void> state) {
+    const std::lock_guard lock(callbacksMutex);
+    doomed.push_back(std::move(state));
+}
+
 void OrvaneMainThreadTask::LateUpdate() {
+    // Both end here, on the main thread, after the lock is released.
+    std::vector<std::shared_ptr<const void>> ending;
     Action<> oldest;
     {
         const std::lock_guard lock(callbacksMutex);
+        ending.swap(doomed);
         if (callbacks.empty())
             return;
         oldest = std::move(callbacks.front());

@@ -1,6 +1,7 @@
 #include "game/bridge/RiskCallBacks.h"
 
 #include "engine/base/Log.h"
+#include "game/bridge/OrvaneMainThreadTask.h"
 
 namespace RiskControllerSdk {
 
@@ -11,6 +12,24 @@ namespace {
 }
 
 } // namespace
+
+InitCallBack::~InitCallBack() {
+    OrvaneMainThreadTask::DropOnMainThread(std::move(ZephRiskControlSystemSuccessCallBack),
+                                           std::move(ZephRiskControlSystemFailCallBack));
+}
+
+WXCallBack::~WXCallBack() {
+    OrvaneMainThreadTask::DropOnMainThread(std::move(WXFail), std::move(WXSuc));
+}
+
+AuthenticationCompleteCallBack::~AuthenticationCompleteCallBack() {
+    OrvaneMainThreadTask::DropOnMainThread(std::move(ZephRiskControlSystemSuccessCallBack),
+                                           std::move(ZephRiskControlSystemFailCallBack));
+}
+
+CancelAccountCompleteCallBack::~CancelAccountCompleteCallBack() {
+    OrvaneMainThreadTask::DropOnMainThread(std::move(cancelAccountSuccess), std::move(cancelAccountFail));
+}
 
 void InitCallBack::onInitSuccess(const std::string& text) {
     Log::Info("onInitSuccess");

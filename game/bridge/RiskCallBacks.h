@@ -11,6 +11,7 @@ namespace RiskControllerSdk {
 
 class InitCallBack final : public JavaProxyHandler {
 public:
+    ~InitCallBack() override;
     static constexpr std::string_view interfaceName = "com.sdk.tavrel.callback.InitCallBack";
 
     void onInitSuccess(const std::string& text);
@@ -23,6 +24,7 @@ public:
 
 class WXCallBack final : public JavaProxyHandler {
 public:
+    ~WXCallBack() override;
     static constexpr std::string_view interfaceName = "com.sdk.tavrel.payment.wx.callback.WXCallBack";
 
     void onSuccess();
@@ -35,6 +37,7 @@ public:
 
 class AuthenticationCompleteCallBack final : public JavaProxyHandler {
 public:
+    ~AuthenticationCompleteCallBack() override;
     static constexpr std::string_view interfaceName =
         "com.sdk.tavrel.realnameauthentication.callback.AuthenticationCompleteCallBack";
 
@@ -48,6 +51,7 @@ public:
 
 class CancelAccountCompleteCallBack final : public JavaProxyHandler {
 public:
+    ~CancelAccountCompleteCallBack() override;
     static constexpr std::string_view interfaceName =
         "com.sdk.tavrel.cancelaccount.callback.CancelAccountCompleteCallBack";
 

@@ -3,6 +3,10 @@
 #include "engine/base/Format.h"
 #include "game/bridge/OrvaneMainThreadTask.h"
 
+SdkAnswerProxy::~SdkAnswerProxy() {
+    OrvaneMainThreadTask::DropOnMainThread(std::move(handlers));
+}
+
 JavaValue SdkAnswerProxy::Invoke(std::string_view method, const JavaArguments& arguments) {
     const auto found = handlers.find(method);
     if (found == handlers.end())

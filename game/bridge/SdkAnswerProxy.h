@@ -15,10 +15,13 @@ public:
 
     explicit SdkAnswerProxy(Handlers handlers) : handlers(std::move(handlers)) {}
 
+    /// Java lets go of its proxies on its own threads: what the handlers hold goes on the main thread.
+    ~SdkAnswerProxy() override;
+
     /// Runs on a Java thread. An unknown method is refused, which Java sees as an exception.
     JavaValue Invoke(std::string_view method, const JavaArguments& arguments) override;
 
 private:
     /// Never changed after construction, so any thread may read it.
-    const Handlers handlers;
+    Handlers handlers;
 };

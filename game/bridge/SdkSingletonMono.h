@@ -32,6 +32,9 @@ public:
         return *instance;
     }
 
+    /// The instance when it exists and is set up, else null; never makes one. Any thread may call this.
+    static T* Existing() { return published.load(std::memory_order_acquire); }
+
     /// Makes the singleton now, when it does not exist yet. Call it on the main thread.
     static void CreateInstance() { [[maybe_unused]] T& created = Instance(); }
 

@@ -1,5 +1,6 @@
 #include "game/bridge/OrvaneMainThreadTask.h"
 
+#include "game/bridge/SdkAnswerProxy.h"
 #include "tests/support/EngineTest.h"
 
 #include <thread>
@@ -57,6 +58,23 @@ TEST_F(OrvaneMainThreadTaskTest, TheQueueLivesOnAnObjectOfItsOwnAndIsRemadeAfter
     OrvaneMainThreadTask::Instance().Runnable([&ran] { ++ran; });
     RunFrames(1);
     EXPECT_EQ(ran, 1);
+}
+
+TEST_F(OrvaneMainThreadTaskTest, AProxyReleasedOnAJavaThreadLetsGoOfItsStateOnTheMainThread) {
+    OrvaneMainThreadTask::CreateInstance();
+    std::optional<std::thread::id> endedOn;
+    struct Probe {
+        std::optional<std::thread::id>* endedOn;
+        ~Probe() { *endedOn = std::this_thread::get_id(); }
+    };
+    auto probe = std::make_shared<Probe>(&endedOn);
+    auto proxy =
+        std::make_shared<SdkAnswerProxy>(SdkAnswerProxy::Handlers{{"onSuccess", [probe](const JavaArguments&) {}}});
+    probe.reset();
+    std::thread([proxy = std::move(proxy)]() mutable { proxy.reset(); }).join();
+    EXPECT_EQ(endedOn, std::nullopt);
+    RunFrames(1);
+    EXPECT_EQ(endedOn, std::this_thread::get_id());
 }
 
 } // namespace
