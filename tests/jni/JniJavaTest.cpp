@@ -25,9 +25,21 @@ TEST_F(JniJavaTest, AJavaExceptionBecomesAnErrorNamingItsClassAndMessage) {
         EXPECT_EQ(error.exceptionClass, "java.lang.IllegalStateException");
         EXPECT_EQ(error.message, "broken 坏");
     }
-    EXPECT_THROW(java.CallStatic(api, "echo", JavaType::String, {"too few"}), JavaError);
-    EXPECT_THROW(java.CallStatic(api, "twice", JavaType::String, {int32_t{1}}), JavaError);
-    EXPECT_THROW(java.FindClass("com.sdk.tavrel.Missing"), JavaError);
+    // A failure of the interop itself is no Java exception.
+    const auto failsToFind = [](const auto& call) {
+        try {
+            call();
+        } catch (const JavaException&) {
+            return false;
+        } catch (const JavaError&) {
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(failsToFind([&] { java.CallStatic(api, "echo", JavaType::String, {"too few"}); }));
+    EXPECT_TRUE(failsToFind([&] { java.CallStatic(api, "twice", JavaType::String, {int32_t{1}}); }));
+    EXPECT_TRUE(failsToFind([&] { java.FindClass("com.sdk.tavrel.Missing"); }));
+    EXPECT_TRUE(failsToFind([&] { java.GetStatic(api, "absent", JavaType::Int); }));
 }
 
 } // namespace

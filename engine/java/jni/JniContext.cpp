@@ -15,6 +15,9 @@ struct Attachment {
 
 thread_local Attachment attachment;
 
+/// What the support class throws when a class, method or field cannot be found.
+constexpr std::string_view missingClass = "org.lumbri.interop.JniSupport$Missing";
+
 /// Raises a RuntimeException with the message in Java, for a failure of the game's handler.
 void ThrowToJava(JNIEnv* env, const JniContext& context, const char* message) {
     if (env->ExceptionCheck())
@@ -149,6 +152,8 @@ void JniContext::ThrowPending(JNIEnv* env, std::string_view method) const {
         // The exception is reported with what is known of it.
     }
     env->DeleteLocalRef(thrown);
+    if (type == missingClass)
+        throw JavaError(message);
     throw JavaException(std::string(method), type, message);
 }
 

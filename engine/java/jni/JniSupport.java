@@ -24,8 +24,17 @@ public final class JniSupport {
     /** Lets go of the game's handler once its proxy is unreachable. */
     static native void release(long handler);
 
-    public static Class<?> findClass(String name) throws ClassNotFoundException {
-        return Class.forName(name, true, JniSupport.class.getClassLoader());
+    /** A failure of the lookup itself, as opposed to an exception of the Java code that was called. */
+    public static final class Missing extends RuntimeException {
+        Missing(String message) { super(message); }
+    }
+
+    public static Class<?> findClass(String name) {
+        try {
+            return Class.forName(name, true, JniSupport.class.getClassLoader());
+        } catch (ClassNotFoundException missing) {
+            throw new Missing("there is no Java class " + name);
+        }
     }
 
     public static Object newObject(Class<?> type, Object[] arguments) throws Throwable {
@@ -38,7 +47,7 @@ public final class JniSupport {
                 }
             }
         }
-        throw new NoSuchMethodException(type.getName() + " has no constructor for these arguments");
+        throw new Missing("the Java class " + type.getName() + " has no public constructor for these arguments");
     }
 
     /** A static method when target is null, an instance method otherwise. */
@@ -55,13 +64,19 @@ public final class JniSupport {
                 }
             }
         }
-        throw new NoSuchMethodException(owner.getName() + "." + name + " for these arguments");
+        throw new Missing("the Java class " + owner.getName() + " has no public " + (target == null ? "static " : "")
+                + "method " + name + " for these arguments");
     }
 
     public static Object getStatic(Class<?> type, String name) throws Throwable {
-        var field = type.getField(name);
+        java.lang.reflect.Field field;
+        try {
+            field = type.getField(name);
+        } catch (NoSuchFieldException missing) {
+            throw new Missing("the Java class " + type.getName() + " has no public field " + name);
+        }
         if (!Modifier.isStatic(field.getModifiers()))
-            throw new NoSuchFieldException(type.getName() + "." + name + " is not static");
+            throw new Missing("the Java field " + type.getName() + "." + name + " is not static");
         return field.get(null);
     }
 
