@@ -16,6 +16,13 @@ void OrvaneMainThreadTask::Runnable(Action<> cb) {
     callbacks.push_back(std::move(cb));
 }
 
+void OrvaneMainThreadTask::Post(Action<> cb) {
+    if (OrvaneMainThreadTask* queue = Existing())
+        queue->Runnable(std::move(cb));
+    else
+        Log::Error("An answer from another thread came while there is no OrvaneMainThreadTask; it is dropped");
+}
+
 size_t OrvaneMainThreadTask::PendingCount() const {
     const std::lock_guard lock(callbacksMutex);
     return callbacks.size();

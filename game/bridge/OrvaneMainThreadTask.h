@@ -19,6 +19,10 @@ public:
     /// Queues the action; an empty one is ignored. Any thread may call this.
     void Runnable(Action<> cb);
 
+    /// Queues the action from a thread that must not make the queue, such as Java's: when there is no queue,
+    /// the action is dropped with an error line.
+    static void Post(Action<> cb);
+
     /// Lets go of the state on the main thread at the end of this or the next frame, so that what it holds (a
     /// screen kept by a callback) never ends on a Java thread. This takes no turn from the actions. Without a
     /// queue the state goes at once. Any thread may call this.

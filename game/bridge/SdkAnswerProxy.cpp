@@ -11,7 +11,6 @@ JavaValue SdkAnswerProxy::Invoke(std::string_view method, const JavaArguments& a
     const auto found = handlers.find(method);
     if (found == handlers.end())
         throw JavaError(Format("the SDK called {0}, which this answer does not have", method));
-    OrvaneMainThreadTask::Instance().Runnable(
-        [handler = found->second, arguments, name = std::string(method)] { handler(arguments); });
+    OrvaneMainThreadTask::Post([handler = found->second, arguments] { handler(arguments); });
     return {};
 }

@@ -8,9 +8,9 @@ namespace RiskControllerSdk {
 
 namespace {
 
-/// Any thread may post, once the queue exists.
+/// Any thread may post: the queue was made by `Init`.
 void Post(Action<> action) {
-    OrvaneMainThreadTask::Instance().Runnable(std::move(action));
+    OrvaneMainThreadTask::Post(std::move(action));
 }
 
 } // namespace
