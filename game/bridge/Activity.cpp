@@ -1,0 +1,7 @@
+#include "game/bridge/Activity.h"
+
+#include "engine/base/Log.h"
+
+void Activity::Init() {
+    Log::Info("Activity init");
+}

@@ -1,0 +1,6 @@
+package com.sdk.tavrel.realnameauthentication.callback;
+
+public interface AuthenticationCompleteCallBack {
+    void AuthenticationSuccess(int code);
+    void AuthenticationFail();
+}
