@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 REGISTER_COMPONENT(ReuseLayout);
 
@@ -127,10 +128,11 @@ Ref<UISubCtrlBase> ReuseLayout::GetChildByPos(Vec2 position) const {
     return nullptr;
 }
 
-std::vector<int> ReuseLayout::CellsToVisit() const {
+std::vector<int> ReuseLayout::CellsToVisit() {
     const bool isVertical = dir == LayourDir::Vertical;
     const float step = isVertical ? cellSize.y + space : cellSize.x + space;
-    std::vector<int> visit;
+    std::vector<int> visit = std::exchange(visitBuffer, {});
+    visit.clear();
     if (!(step > 0)) {
         for (int index = 0; index < cellCount; ++index)
             visit.push_back(index);
@@ -221,7 +223,8 @@ void ReuseLayout::BuildCells(int index) {
         view = CreateCell(index);
     view->isJoinReuse = true;
     childList[index] = view;
-    view->Object().name = Format("cellClone{0}", index);
+    // Written in place, so that a recycled view's name costs no allocation.
+    view->Object().name.assign("cellClone").append(std::to_string(index));
     view->Object().SetActive(true);
     const std::shared_ptr<SubScreenBase> logic = CreateSubScreenBase(view, index);
     if (!logic) {
@@ -259,11 +262,14 @@ void ReuseLayout::Rebuild(bool isMandatory) {
         _subScreenList.clear();
         _subScreenByIndex.clear();
         childList.clear();
-        for (const int index : CellsToVisit())
+        std::vector<int> visit = CellsToVisit();
+        for (const int index : visit)
             if (!OverRange(GetCellPos(index)))
                 BuildCells(index);
+        visitBuffer = std::move(visit);
     } else {
-        for (const int index : CellsToVisit()) {
+        std::vector<int> visit = CellsToVisit();
+        for (const int index : visit) {
             const Vec2 at = GetCellPos(index);
             if (OverRange(at))
                 continue;
@@ -273,12 +279,14 @@ void ReuseLayout::Rebuild(bool isMandatory) {
             else if (!view)
                 BuildCells(index);
         }
+        visitBuffer = std::move(visit);
     }
     ShowArrow();
 }
 
 void ReuseLayout::OnValueChanged(Vec2 /*position*/) {
-    for (const int index : CellsToVisit()) {
+    std::vector<int> visit = CellsToVisit();
+    for (const int index : visit) {
         const Vec2 at = GetCellPos(index);
         const Ref<UISubCtrlBase> view = GetChildByPos(at);
         const bool isOut = OverRange(at);
@@ -289,6 +297,7 @@ void ReuseLayout::OnValueChanged(Vec2 /*position*/) {
             BuildCells(index);
         }
     }
+    visitBuffer = std::move(visit);
     ShowArrow();
 }
 

@@ -156,7 +156,8 @@ protected:
     /// The cells that may be in view, in index order, and those that have a view: the only ones a pass over
     /// "every cell" can change. Positions grow along the scroll axis with the index, so the window is found by
     /// bisection and a long list costs no more per frame than a short one.
-    std::vector<int> CellsToVisit() const;
+    /// Hand the result back to `visitBuffer` when done, so that its room is used again.
+    std::vector<int> CellsToVisit();
 
     /// Unbinds and idles a cell's view.
     void RecycleView(const Ref<UISubCtrlBase>& view);
@@ -178,4 +179,5 @@ protected:
 private:
     std::vector<std::shared_ptr<SubScreenBase>> _subScreenList;
     std::map<int, std::shared_ptr<SubScreenBase>> _subScreenByIndex;
+    std::vector<int> visitBuffer;
 };

@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 #include <spawn.h>
@@ -90,6 +91,7 @@ FloorFigures MeasureFloor(int frames) {
 
 struct ScenarioFigures {
     int drawCalls = 0;
+    int objects = 0;
     double frameMs = 0;
     int64_t allocations = 0;
 };
@@ -103,6 +105,7 @@ ScenarioFigures Measure(const Scenario& scenario, int frames) {
     bench.TimedFrame();
     figures.allocations = AllocationCounter::Stop();
     figures.drawCalls = Renderer::Get().DrawCalls();
+    figures.objects = Scene::Get().ObjectCount();
     figures.frameMs = bench.MeanFrame(frames);
     return figures;
 }
@@ -113,12 +116,13 @@ int RunAll(int frames) {
                         BenchEngine::size.y, frames, warmUpFrames)
               << Format("the floor: first frame {0} ms, frame {1} ms, peak RSS {2} MB\n\n",
                         ToFixed(floor.firstFrameMs, 1), ToFixed(floor.frameMs, 2), ToFixed(floor.peakMegabytes, 0));
-    std::printf("%-28s %12s %14s %26s\n", "scenario", "draw calls", "frame / floor", "allocations, steady frame");
-    std::printf("%-28s %12s %14s %26s\n", "(target)", "<= 8", "", "0");
+    std::printf("%-28s %12s %10s %14s %26s\n", "scenario", "draw calls", "objects", "frame / floor",
+                "allocations, steady frame");
+    std::printf("%-28s %12s %10s %14s %26s\n", "(target)", "<= 8", "", "", "0");
     for (const Scenario& scenario : Scenarios()) {
         const ScenarioFigures figures = Measure(scenario, frames);
-        std::printf("%-28s %12d %14.2f %26lld\n", std::string(scenario.name).c_str(), figures.drawCalls,
-                    figures.frameMs / floor.frameMs, static_cast<long long>(figures.allocations));
+        std::printf("%-28s %12d %10d %14.2f %26lld\n", std::string(scenario.name).c_str(), figures.drawCalls,
+                    figures.objects, figures.frameMs / floor.frameMs, static_cast<long long>(figures.allocations));
     }
     return 0;
 }

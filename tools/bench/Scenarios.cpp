@@ -8,6 +8,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/ReuseLayout.h"
 
 #include <array>
 
@@ -82,6 +83,59 @@ void CanvasImagesAndTexts() {
     }
 }
 
+/// A cell of a long list: a card with a badge, tinted by its index.
+struct BenchCell : SubScreenBase {
+    using SubScreenBase::SubScreenBase;
+};
+
+/// Scrolls a list's content down by a fixed step every frame, so that views leave and enter in every frame.
+class ScrollEveryFrame : public Component {
+protected:
+    void Update() override {
+        Transform& content = GetTransform();
+        content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, 37));
+    }
+};
+
+/// A full-screen vertical list of `count` cells, 120 high, scrolled every frame.
+void ScrollingList(int count) {
+    const auto sprites = TileSprites();
+    const auto canvas = SceneObject::Create("canvas");
+    canvas->AddComponent<Canvas>();
+    const auto view = SceneObject::Create("view", canvas);
+    view->transform.SetAnchors({0, 0}, {1, 1});
+    view->transform.SetSizeDelta({0, 0});
+    view->AddComponent<UICtrlBase>();
+    const auto content = SceneObject::Create("content", view);
+    content->SetActive(false);
+    content->transform.SetAnchors({0, 1}, {0, 1});
+    content->transform.SetPivot({0, 1});
+    content->transform.SetSize({750, 1624});
+    const auto cell = SceneObject::Create("cell", content);
+    cell->transform.SetSize({700, 120});
+    cell->AddComponent<Image>()->sprite = sprites[0];
+    const auto badge = SceneObject::Create("badge", cell);
+    badge->transform.SetSize({90, 90});
+    badge->AddComponent<Image>()->sprite = sprites[1];
+    const Ref<ScrollRect> scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    scroll->movementType = ScrollMovement::Unrestricted;
+    const Ref<ReuseLayout> list = content->AddComponent<ReuseLayout>();
+    list->cell = cell->AddComponent<UISubCtrlBase>();
+    list->cellSize = {700, 120};
+    list->space = 10;
+    list->cellCount = count;
+    list->cellScreenBase = SubScreenClass::Of<BenchCell>();
+    list->onUpdateCell = [](SubScreenBase& logic, int index) {
+        const Ref<Image> card = logic.ctrl()->Object().GetComponent<Image>();
+        card->color = Color(0.6f + static_cast<float>(index % 5) * 0.1f, 1, 1, 1);
+    };
+    content->AddComponent<ScrollEveryFrame>();
+    content->SetActive(true);
+}
+
 } // namespace
 
 // A new scenario is a function that builds its scene, added here with its name.
@@ -89,6 +143,8 @@ const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> scenarios{
         {"300 sprites", Sprites},
         {"300 sprites and 30 texts", CanvasImagesAndTexts},
+        {"list of 100, scrolling", [] { ScrollingList(100); }},
+        {"list of 10000, scrolling", [] { ScrollingList(10000); }},
     };
     return scenarios;
 }
