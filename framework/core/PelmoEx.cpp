@@ -1,6 +1,11 @@
 #include "framework/core/PelmoEx.h"
 
 #include "engine/base/Format.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "framework/ui/UIGrey.h"
 
 #include <stdexcept>
 
@@ -68,4 +73,32 @@ Vec4 PelmoEx::GetWorldCorners(const SceneObject& go) {
         return Vec4(0);
     const auto corners = go.transform.WorldCorners();
     return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+void PelmoEx::StopTwindle(SceneObject& go) {
+    for (const auto& child : go.Children())
+        KillTweens(*child);
+    KillTweens(go);
+}
+
+void PelmoEx::AddListener(const Ref<Button>& button, Action<> action) {
+    if (!button)
+        return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(action));
+}
+
+void PelmoEx::AddListener(const Ref<Toggle>& toggle, Action<bool> action) {
+    if (!toggle)
+        return;
+    toggle->onValueChanged.RemoveAllListeners();
+    toggle->onValueChanged.AddListener(std::move(action));
+}
+
+void PelmoEx::SetGrey(SceneObject& go, bool isApply) {
+    const Ref<UIGrey> grey = AddAndGetComponent<UIGrey>(go);
+    if (isApply)
+        grey->Apply();
+    else
+        grey->UnApply();
 }

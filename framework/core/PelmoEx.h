@@ -3,6 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/OrvaneLayerMask.h"
 
+class Button;
+class Toggle;
+
 /// Helpers on scene objects and components that screens use everywhere. Main thread only.
 namespace PelmoEx {
 
@@ -31,6 +34,9 @@ Transform* rectTransform(const Ref<Component>& component);
 /// Ends every routine of the object's first component, when it has one.
 void StopAllCoroutines(SceneObject& go);
 
+/// Kills, without completing them, the tweens of each child of the object and then its own.
+void StopTwindle(SceneObject& go);
+
 /// Re-parents the object and keeps its world placement.
 void SetParent(SceneObject& go, const Ref<SceneObject>& parent);
 
@@ -41,6 +47,16 @@ void DelChildren(SceneObject& parent);
 /// The world (x, y) of the rectangle's bottom-left corner, then of its top-right one; zero for an object that is
 /// no rectangle.
 Vec4 GetWorldCorners(const SceneObject& go);
+
+/// A button has one click action: removes the click listeners added so far, then adds `action`. The methods that
+/// its template binds stay. Nothing for a button that is gone.
+void AddListener(const Ref<Button>& button, Action<> action);
+
+/// The same for a toggle's value-changed listeners.
+void AddListener(const Ref<Toggle>& toggle, Action<bool> action);
+
+/// Greys the image on the object (`UIGrey`, added when missing), or takes the grey off again.
+void SetGrey(SceneObject& go, bool isApply);
 
 /// The object's component of type T, added when missing.
 template <std::derived_from<Component> T>

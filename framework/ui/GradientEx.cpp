@@ -1,0 +1,3 @@
+#include "framework/ui/GradientEx.h"
+
+REGISTER_COMPONENT(GradientEx);
