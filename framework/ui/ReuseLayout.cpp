@@ -48,6 +48,8 @@ void ReuseLayout::Init() {
         Log::Error(" cell is null");
         return;
     }
+    // An owner may have rebuilt the list before its start, so the positions are made afresh.
+    childPositions.clear();
     for (int index = 0; index < cellCount; ++index)
         childPositions.push_back(CalculateCellPos(index));
     SetContentSize();
