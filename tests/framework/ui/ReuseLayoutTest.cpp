@@ -22,7 +22,8 @@ protected:
         const auto root =
             Build(Format(R"(<Node name="ui"><Node name="view" size="300 300"><ScrollRect horizontal="false"/>
             <{0} name="content" anchor="0 1" pivot="0 1" size="300 300" cellSize="100 100" space="10" {1}>
-            <UISubCtrlBase name="cell" size="100 100"/><UISubCtrlBase name="subCell" size="90 40"/></{0}></Node></Node>)",
+            <UISubCtrlBase name="cell" size="100 100"/><UISubCtrlBase name="subCell" size="90 40"/>
+            <Node name="m_PointingFirstArrow"/><Node name="m_PointingEndArrow"/></{0}></Node></Node>)",
                          TypeName(typeid(Layout)), attributes));
         const Ref<Layout> list = root->FindDescendant("content")->GetComponent<Layout>();
         list->cellScreenBase = SubScreenClass::Of<ItemScreen>();
@@ -72,6 +73,8 @@ TEST_F(ReuseLayoutTest, OnlyCellsInViewGetViewsAndScrollingRecyclesThem) {
     const Ref<ReuseLayout> list = MakeList("", 10);
     EXPECT_THAT(Shown(*list), testing::ElementsAre(0, 1, 2)) << "cell 3's top is at depth 330";
     EXPECT_EQ(Views(*list), 2 + 3) << "the two templates and three cells";
+    EXPECT_FALSE(list->m_PointingFirstArrow->ActiveSelf());
+    EXPECT_TRUE(list->m_PointingEndArrow->ActiveSelf());
 
     const Ref<UISubCtrlBase> first = list->childList.at(0);
     ScrollTo(*list, 150);
@@ -79,6 +82,7 @@ TEST_F(ReuseLayoutTest, OnlyCellsInViewGetViewsAndScrollingRecyclesThem) {
     EXPECT_EQ(list->childList.at(3), first) << "cell 0's view went to the stack and came back for cell 3";
     EXPECT_EQ(first->Object().name, "cellClone3");
     EXPECT_EQ(Views(*list), 2 + 4);
+    EXPECT_TRUE(list->m_PointingFirstArrow->ActiveSelf());
     EXPECT_EQ(list->subScreenList().size(), 5u);
     EXPECT_TRUE(destroyed.empty()) << "logic objects outlive their views";
 
@@ -90,9 +94,11 @@ TEST_F(ReuseLayoutTest, OnlyCellsInViewGetViewsAndScrollingRecyclesThem) {
 
 TEST_F(ReuseLayoutTest, AJumpKeepsOneLogicObjectPerCell) {
     const Ref<ReuseLayout> list = MakeList("", 10);
-    list->StartRoutine(list->SelectCell(5, true));
+    // Cells 5 to 8 are made before cells 3 and 4, so creation order and cell index part ways.
+    list->StartRoutine(list->SelectCell(8, true));
     RunFrames(3);
-    EXPECT_FLOAT_EQ(list->scrollRect->VerticalNormalizedPosition(), 0.5f);
+    EXPECT_NEAR(list->scrollRect->VerticalNormalizedPosition(), 0.2f, 1e-5);
+    EXPECT_THAT(Shown(*list), testing::ElementsAre(5, 6, 7, 8));
     ScrollTo(*list, 0);
     ScrollTo(*list, 150);
     std::set<SubScreenBase*> distinct;
@@ -101,6 +107,33 @@ TEST_F(ReuseLayoutTest, AJumpKeepsOneLogicObjectPerCell) {
     EXPECT_EQ(distinct.size(), list->subScreenList().size());
     for (int index = 0; index < 5; ++index)
         EXPECT_EQ(list->SubScreenAt(index)->Param<ScrollCellParameter>()->index, index);
+}
+
+TEST_F(ReuseLayoutTest, AHorizontalListLooksAtTheCellsRightEdge) {
+    const Ref<ReuseLayout> list = MakeList(R"(dir="Horizontal")", 10);
+    EXPECT_THAT(Shown(*list), testing::ElementsAre(0, 1, 2));
+    ScrollTo(*list, 0);
+    list->GetTransform().SetAnchoredPosition({-150, 0});
+    list->OnValueChanged({});
+    EXPECT_THAT(Shown(*list), testing::ElementsAre(1, 2, 3, 4)) << "cell 1's right edge is 60 inside";
+}
+
+TEST_F(ReuseLayoutTest, SelectingACellGlidesToItAndNamesIt) {
+    const Ref<ReuseLayout> list = MakeList("", 10);
+    std::vector<int> selected;
+    list->onSelectCell = [&](SubScreenBase& logic) { selected.push_back(logic.Param<ScrollCellParameter>()->index); };
+    list->StartRoutine(list->SelectCell(10, true));
+    list->StartRoutine(list->SelectCell(0, false));
+    RunFrames(3);
+    EXPECT_THAT(selected, testing::ElementsAre(0)) << "an index beyond the list selects nothing";
+    const float from = list->scrollRect->VerticalNormalizedPosition();
+    list->StartRoutine(list->SelectCell(1, false));
+    RunFrames(10);
+    EXPECT_LT(list->scrollRect->VerticalNormalizedPosition(), from) << "it glides";
+    EXPECT_TRUE(selected.size() == 1);
+    RunFrames(600);
+    EXPECT_NEAR(list->scrollRect->VerticalNormalizedPosition(), 0.9f, 0.011f);
+    EXPECT_THAT(selected, testing::ElementsAre(0, 1));
 }
 
 TEST_F(ReuseLayoutTest, AFullRebuildStartsOverWithTheSameViews) {
