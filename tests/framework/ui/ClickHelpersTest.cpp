@@ -1,4 +1,6 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Display.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -135,4 +137,22 @@ TEST_F(ClickHelpersTest, APopupNextToTheLeftEdgeStaysOnTheScreen) {
 
     const Vec3 corner = UITool::RectTransformPoint(popup->transform, {1, 1});
     EXPECT_EQ(corner, popup->transform.TransformPoint({150, 100, 0}));
+}
+
+TEST_F(ClickHelpersTest, ASpriteObjectCoversTheCameraAlongItsLongerSide) {
+    const auto root = Build(R"(<Node><Camera name="main" tag="MainCamera" position="4 6 -10" orthographicSize="8"/>
+        <SpriteRenderer name="backdrop" position="0 0 3" scale="2"/></Node>)");
+    const auto backdrop = root->FindDescendant("backdrop");
+    auto sprite = std::make_shared<Sprite>();
+    sprite->size = {200, 400};
+    sprite->pixelsPerUnit = 100;
+    backdrop->GetComponent<SpriteRenderer>()->sprite = sprite;
+    const Camera& camera = *root->FindDescendant("main")->GetComponent<Camera>();
+    ASSERT_LT(camera.Aspect(), 1) << "a portrait display: the height decides";
+
+    UITool::MatchingAnimatorToCamera(backdrop);
+    // Drawn 2 x 4 units at scale 2, so 8 high; the view is 16 high.
+    EXPECT_EQ(backdrop->transform.LocalScale(), Vec3(4));
+    EXPECT_EQ(backdrop->transform.Position(), Vec3(4, 6, 3));
+    UITool::MatchingAnimatorToCamera(nullptr);
 }
