@@ -68,7 +68,7 @@ public:
     /// The class of the cells' logic objects.
     SubScreenClass cellScreenBase;
 
-    /// The script of the cells' logic objects, used when no class is given.
+    /// The script of the cells' logic objects, used when no class is given (see `MakeLogic`).
     std::string luaCellScreenBase;
 
     /// Cells per row of a vertical list, per column of a horizontal one; at least 1.
@@ -158,6 +158,7 @@ protected:
     /// bisection and a long list costs no more per frame than a short one.
     /// Hand the result back to `visitBuffer` when done, so that its room is used again.
     std::vector<int> CellsToVisit();
+    std::vector<int> visitBuffer;
 
     /// Unbinds and idles a cell's view.
     void RecycleView(const Ref<UISubCtrlBase>& view);
@@ -165,7 +166,8 @@ protected:
     /// Makes a new view from a template under the content: active, pivot and anchors at the top-left corner.
     Ref<UISubCtrlBase> CopyTemplate(const Ref<UISubCtrlBase>& source);
 
-    /// Makes a logic object of the class, or of the script when there is no class, and initialises it.
+    /// Makes a logic object of the class and initialises it. With only a script named, logs an error and gives
+    /// null: a script-driven cell needs the script runtime, which this build does not have.
     std::shared_ptr<SubScreenBase> MakeLogic(const SubScreenClass& type, const std::string& script,
                                              const Ref<UISubCtrlBase>& view, int index);
 
@@ -179,5 +181,4 @@ protected:
 private:
     std::vector<std::shared_ptr<SubScreenBase>> _subScreenList;
     std::map<int, std::shared_ptr<SubScreenBase>> _subScreenByIndex;
-    std::vector<int> visitBuffer;
 };
