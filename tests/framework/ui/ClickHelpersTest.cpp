@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
@@ -155,4 +156,28 @@ TEST_F(ClickHelpersTest, ASpriteObjectCoversTheCameraAlongItsLongerSide) {
     EXPECT_EQ(backdrop->transform.LocalScale(), Vec3(4));
     EXPECT_EQ(backdrop->transform.Position(), Vec3(4, 6, 3));
     UITool::MatchingAnimatorToCamera(nullptr);
+}
+
+TEST_F(ClickHelpersTest, TheEventSystemReachesTheHandler) {
+    const auto ui = Build(Format(R"(<Node name="ui" layer="UI">
+        <Camera name="pixels" position="0 0 -10" orthographicSize="{0}" depth="1" cullingMask="32"/>
+        <Canvas name="canvas" renderMode="WorldSpace" worldCamera="pixels" size="{1} {2}">
+        <Image name="target" size="100 100"/></Canvas></Node>)",
+                                 Display::Get().Height() / 2, Display::Get().Width(), Display::Get().Height()));
+    const Ref<TambloClickHandler> target =
+        TambloClickEventer::Get(*ui->FindDescendant("target")->GetComponent<Image>());
+    std::vector<std::string> events;
+    for (auto [event, name] : {std::pair{&target->onDown, "down"},
+                               {&target->onUp, "up"},
+                               {&target->onClick, "click"},
+                               {&target->onLongDown, "long"}})
+        event->AddListener([&events, name](PointerEventData&) { events.push_back(name); });
+    const Vec2 middle = Display::Get().Size() / 2.0f;
+    Input::Get().PressPointer(middle);
+    RunFrames(63);
+    Input::Get().ReleasePointer(middle);
+    RunFrames(1);
+    EXPECT_THAT(events, testing::ElementsAre("down", "long", "up", "click"));
+    EXPECT_TRUE(UITool::IsPointerOverUIObject(middle));
+    EXPECT_FALSE(UITool::IsPointerOverUIObject(middle + Vec2(200, 0)));
 }
