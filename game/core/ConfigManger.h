@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/bridge/SdkSingletonTemplate.h"
+
+/// A manager with no behaviour, kept for the callers that make it.
+class ConfigManger final : public SdkSingletonTemplate<ConfigManger> {
+private:
+    friend class SdkPlainSingleton<ConfigManger, SdkSingletonTemplate<ConfigManger>>;
+    ConfigManger() = default;
+};

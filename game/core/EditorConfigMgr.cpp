@@ -1,0 +1,3 @@
+#include "game/core/EditorConfigMgr.h"
+
+REGISTER_COMPONENT(EditorConfigMgr);

@@ -1,0 +1,7 @@
+#include "game/core/LuckGiftDrawConfig.h"
+
+#include <stdexcept>
+
+void LuckGiftDrawConfig::InitData() {
+    throw std::logic_error("LuckGiftDrawConfig has no preparation step");
+}

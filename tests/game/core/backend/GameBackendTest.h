@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+#include "sandbox/SandboxBackend.h"
+#include "tests/support/EngineTest.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+/// Every request that the game sends, as "GET path" or "POST path", in the order of sending.
+class RequestLog final : LogSink {
+public:
+    RequestLog() { Log::Attach(*this); }
+    ~RequestLog() override { Log::Detach(*this); }
+
+    std::vector<std::string> Take();
+
+private:
+    void Write(LogLevel level, std::string_view line) override;
+
+    std::mutex mutex;
+    std::vector<std::string> requests;
+};
+
+/// A stepped engine whose game talks to the sandbox backend on loopback.
+class GameBackendTest : public EngineTest {
+protected:
+    /// `tables` are server tables by name, as JSON lists of rows, that replace the shipped ones.
+    explicit GameBackendTest(const std::vector<std::pair<std::string, std::string>>& tables = {});
+    ~GameBackendTest() override;
+
+    /// Runs frames until the requests in flight have settled, 600 at most.
+    void Settle();
+
+    RequestLog requests;
+    Clock backendClock{startTime};
+    SandboxBackend backend;
+};

@@ -1,0 +1,107 @@
+#include "framework/core/NetTools.h"
+#include "framework/core/Settings.h"
+#include "game/bridge/SdkLocalCacal.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/backend/BackendLinks.h"
+#include "game/core/backend/GetGameDataControl.h"
+#include "game/core/backend/NetTool.h"
+#include "game/core/feature/FunctionOpenControl.h"
+#include "tests/game/core/backend/GameBackendTest.h"
+
+namespace {
+
+/// Features 101 to 104 open from the start; auto-withdrawal (105) open or off.
+FunctionrData Features(bool isAutoDrawOpen) {
+    FunctionrData table;
+    for (int id = 101; id <= 105; ++id)
+        table.data.FunctionConfig.push_back({.function_id = id, .is_unlock = id != 105 || isAutoDrawOpen});
+    return table;
+}
+
+class RefreshChainTest : public GameBackendTest {
+protected:
+    using GameBackendTest::GameBackendTest;
+
+    /// Logs in as a fresh player and lets the refresh run to its end.
+    void LogInAndRefresh(bool isAutoDrawOpen, int surprisedStage) {
+        FunctionOpenControl::Instance().SetFunctionData(Features(isAutoDrawOpen));
+        BackendLinks::Get().GetAdData = [surprisedStage](int position) { return position == 601 ? surprisedStage : 0; };
+        Game::EventManager::OnStartGame.AddEventListener(Action<>([this] { ++startedGames; }));
+        GetGameDataControl::Instance().InitData();
+        Settle();
+    }
+
+    int startedGames = 0;
+};
+
+TEST_F(RefreshChainTest, TheHeadersComeInOrderFromTheSdkCacheElseTheFallbacks) {
+    Settings::Instance().fallback_user_id = "7654321";
+    BackendLinks::Get().GetProductId = [] { return std::string("30021"); };
+    GetGameDataControl::CreateInstance();
+    EXPECT_EQ(NetTools::httpHeaderDic, (std::vector<HttpHeader>{{"Content-Type", "application/json"},
+                                                                {"productId", "30021"},
+                                                                {"userId", "7654321"},
+                                                                {"versions", "1.0.0"},
+                                                                {"channel", "sandbox"}}));
+
+    // A stored SDK user counts even with an empty id; the SDK's version and channel win once they exist.
+    SdkDataSet sdk;
+    sdk.version = "2.3.1";
+    SdkLocalCacal::Instance().SetSdkData(sdk);
+    BackendLinks::Get().GetChanel = [] { return std::optional<std::string>("huawei"); };
+    NetTool::SetHttpHeader();
+    EXPECT_EQ(NetTools::httpHeaderDic, (std::vector<HttpHeader>{{"Content-Type", "application/json"},
+                                                                {"productId", "30021"},
+                                                                {"userId", ""},
+                                                                {"versions", "2.3.1"},
+                                                                {"channel", "huawei"}}));
+}
+
+TEST_F(RefreshChainTest, WithAutoWithdrawalOpenTheChainAsksAutoWithdrawThenTheLuckPacket) {
+    GetGameDataControl::CreateInstance();
+    LogInAndRefresh(true, 1);
+    EXPECT_THAT(requests.Take(),
+                testing::ElementsAre("POST /murn_toka/wechat_user", "POST /api/v1/wechat_user/update_ecpm",
+                                     "POST /murn_toka/stages", "GET /murn_toka/level_tasks",
+                                     "GET /murn_toka/daily_red_packet", "GET /murn_toka/daily_box",
+                                     "GET /murn_toka/daily_tasks/task_lists", "POST /murn_toka/auto_withdraw",
+                                     "GET /murn_toka/luck_packet", "POST /murn_toka/luck_draw/luck_draw",
+                                     "GET /murn_toka/withdraw_list/v1210_withdraw_list",
+                                     "POST /api/backend/game_config_messages/gain_rules"));
+    EXPECT_EQ(startedGames, 1);
+    // The stages' reply replaced the record after the chain's own step had read it.
+    EXPECT_EQ(GameDataManager::Instance().Userdata.uid, 1000001);
+    EXPECT_GE(GameDataManager::Instance().Userdata.stage_num, 1);
+}
+
+TEST_F(RefreshChainTest, WithAutoWithdrawalOffTheLuckyDrawIsPostedTwice) {
+    GetGameDataControl::CreateInstance();
+    LogInAndRefresh(false, 0);
+    EXPECT_THAT(requests.Take(),
+                testing::ElementsAre(
+                    "POST /murn_toka/wechat_user", "POST /api/v1/wechat_user/update_ecpm", "POST /murn_toka/stages",
+                    "GET /murn_toka/level_tasks", "GET /murn_toka/daily_red_packet", "GET /murn_toka/daily_box",
+                    "GET /murn_toka/daily_tasks/task_lists", "POST /murn_toka/luck_draw/luck_draw",
+                    "POST /murn_toka/luck_draw/luck_draw", "GET /murn_toka/withdraw_list/v1210_withdraw_list",
+                    "POST /api/backend/game_config_messages/gain_rules"));
+    EXPECT_EQ(startedGames, 1);
+    EXPECT_FALSE(GameDataManager::Instance().functionStage.bAutoDraw);
+}
+
+class GarbledLotteryStepsTest : public RefreshChainTest {
+protected:
+    GarbledLotteryStepsTest()
+        : RefreshChainTest({{"LuckGiftConfig", R"([{"draw_id":1,"level_area":[]},{"draw_id":2,"level_area":[0]},
+                                                  {"draw_id":3,"level_area":[0,0]}])"}}) {}
+};
+
+TEST_F(GarbledLotteryStepsTest, AStepWithFewerThanTwoStagesIsSkippedWithALogLine) {
+    GetGameDataControl::CreateInstance();
+    LogInAndRefresh(false, 0);
+    EXPECT_EQ(log.Count("fewer than two stage values"), 2);
+    EXPECT_EQ(log.Count("step 1 has fewer"), 1);
+    EXPECT_EQ(startedGames, 1);
+}
+
+} // namespace
