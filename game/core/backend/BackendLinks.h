@@ -18,10 +18,6 @@ struct BackendLinks {
     /// The channel that the SDK reported, when it has reported one.
     std::function<std::optional<std::string>()> GetChanel;
 
-    /// Opens the blocking dialog with the text and its confirm and exit actions; false when it cannot open,
-    /// for instance because another such dialog is up and would drop these actions.
-    std::function<bool(const std::string&, Action<>, Action<>)> OpenBreakOffPanel;
-
     /// The game manager's dialog, whose buttons restart the start-up from the SDK login.
     Action<const std::string&> ShowBreakOffPanel;
 

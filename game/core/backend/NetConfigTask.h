@@ -4,15 +4,17 @@
 #include "engine/base/Log.h"
 #include "framework/core/GameConfigRequset.h"
 #include "framework/core/ITask.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
+#include "game/screens/dialog/BreakOffPanelScreen.h"
 
 #include <memory>
 
 /// The serial download of one server table on the task queue. A cached table is taken as it is unless
-/// `bCover` is set. A failed request asks the player to retry; the fifth failed send gives up, and the task
+/// `bCover` is set. A failed request asks the player to retry, or sends again at once when the retry dialog
+/// cannot open; the fifth failed send gives up, and the task
 /// completes as failed. A reply joins the cache only when the cache has no copy of the table, so with `bCover`
 /// the fresh copy reaches only this task's callback. Make it with `std::make_shared`; main thread only.
 template <class T>
@@ -99,17 +101,24 @@ private:
             isFinish = true;
             return;
         }
+        GameUIManager& ui = GameUIManager::Instance();
+        // A dialog that is already up would drop this one's actions, and the task would wait for good for a
+        // choice that never comes: it sends again instead.
+        if (ui.IsHasUI<BreakOffPanelScreen>()) {
+            Log::Warning("The retry dialog for the table {0} cannot open over another one; sending again", configName);
+            isDone = false;
+            return;
+        }
         const std::weak_ptr<NetConfigTask> weak = this->weak_from_this();
         const Action<> retry([weak] {
             if (const auto task = weak.lock())
                 task->isDone = false;
         });
         const Action<> exit([] { Engine::Get().Quit(); });
-        const BackendLinks& links = BackendLinks::Get();
-        // A dialog that cannot open would leave the task waiting for a choice that never comes: send again.
-        if (!links.OpenBreakOffPanel || !links.OpenBreakOffPanel(retryText, retry, exit)) {
-            Log::Warning("No retry dialog for the table {0} could open; sending again", configName);
-            retry();
+        ui.OpenCSUI("BreakOffPanelScreen", std::make_shared<BreakOffPanelScreenParameter>(retryText, retry, exit));
+        if (!ui.IsHasUI<BreakOffPanelScreen>()) {
+            Log::Warning("The retry dialog for the table {0} did not open; sending again", configName);
+            isDone = false;
         }
     }
 };

@@ -1,20 +1,24 @@
 #include "game/core/backend/NetConfigTask.h"
 
 #include "framework/core/TaskQueue.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/core/CMessageConfigData.h"
 #include "game/core/GeneralConfig.h"
+#include "game/screens/dialog/BreakOffPanelScreen.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
 namespace {
 
 class NetConfigTaskTest : public GameBackendTest {
 protected:
-    /// Dispatches the queue once per frame until it is empty, 600 frames at most.
-    void RunQueue() {
+    /// Dispatches the queue once per frame until it is empty, 600 frames at most; `eachFrame` runs after each.
+    void RunQueue(const std::function<void()>& eachFrame = {}) {
         TaskQueue& queue = TaskQueue::Instance();
         for (int frame = 0; frame < 600 && (queue.CurrentTask() || queue.WaitingCount() > 0); ++frame) {
             queue.Dispatch();
             RunFrames(1);
+            if (eachFrame)
+                eachFrame();
         }
     }
 
@@ -28,6 +32,7 @@ protected:
     }
 
     std::vector<std::string> heard;
+    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
 };
 
 TEST_F(NetConfigTaskTest, TasksFetchOneAtATimeAndTheOverwriteFlagLeavesTheCacheAlone) {
@@ -55,33 +60,35 @@ TEST_F(NetConfigTaskTest, TasksFetchOneAtATimeAndTheOverwriteFlagLeavesTheCacheA
 }
 
 TEST_F(NetConfigTaskTest, AFailingTableGivesUpAfterFiveSendsWithOrWithoutItsDialog) {
-    struct Case {
-        bool canOpen;
-        int dialogs;
-    };
-    for (const Case& test : {Case{true, 4}, Case{false, 0}}) {
-        SCOPED_TRACE(test.canOpen);
-        int dialogs = 0;
-        BackendLinks::Get().OpenBreakOffPanel = [&dialogs, test](const std::string& text, Action<> ok, Action<>) {
-            EXPECT_EQ(text, "当前网络错误，请稍后重试");
-            if (!test.canOpen)
-                return false;
-            ++dialogs;
-            ok();
-            return true;
-        };
-        heard.clear();
-        const int sendsBefore = log.Count(R"(Post:{"table_name":"NoSuchTable"})");
-        Queue<GeneralConfig>("NoSuchTable", false);
-        Queue<GeneralConfig>("GeneralConfig", false);
-        RunQueue();
+    GameUIManager& ui = GameUIManager::Instance();
+    // The player retries at each dialog: five sends, four dialogs, then the task fails and the next one runs.
+    int dialogs = 0;
+    Queue<GeneralConfig>("NoSuchTable", false);
+    Queue<GeneralConfig>("GeneralConfig", false);
+    RunQueue([&] {
+        const auto dialog = ui.GetUI<BreakOffPanelScreen>();
+        if (!dialog)
+            return;
+        ++dialogs;
+        const auto view = dialog->View<BreakOffPanelCtrl>();
+        EXPECT_EQ(view->Txt_Tips->text, "当前网络错误，请稍后重试");
+        view->Begin_btn->onClick.Invoke();
+    });
+    EXPECT_EQ(log.Count(R"(Post:{"table_name":"NoSuchTable"})"), 5);
+    EXPECT_EQ(dialogs, 4);
+    EXPECT_THAT(heard, testing::ElementsAre("NoSuchTable failed", "GeneralConfig status 200"));
 
-        EXPECT_EQ(log.Count(R"(Post:{"table_name":"NoSuchTable"})") - sendsBefore, 5);
-        EXPECT_EQ(dialogs, test.dialogs);
-        // The failed table did not hold up the one behind it, which the first case fetched and cached.
-        EXPECT_THAT(heard, testing::ElementsAre("NoSuchTable failed", "GeneralConfig status 200"));
-        log.TakeErrors("NoSuchTable");
-    }
+    // Another dialog is up, so the task's own cannot open: it sends again at once and still ends.
+    heard.clear();
+    ui.OpenCSUI("BreakOffPanelScreen", std::make_shared<BreakOffPanelScreenParameter>("网络断开了", nullptr, nullptr));
+    Queue<GeneralConfig>("NoSuchTable", false);
+    Queue<GeneralConfig>("GeneralConfig", false);
+    RunQueue();
+    EXPECT_EQ(log.Count(R"(Post:{"table_name":"NoSuchTable"})"), 10);
+    EXPECT_EQ(log.Count("cannot open over another one"), 4);
+    EXPECT_THAT(heard, testing::ElementsAre("NoSuchTable failed", "GeneralConfig status 200"));
+    EXPECT_EQ(ui.GetUI<BreakOffPanelScreen>()->View<BreakOffPanelCtrl>()->Txt_Tips->text, "网络断开了");
+    log.TakeErrors("NoSuchTable");
 }
 
 } // namespace

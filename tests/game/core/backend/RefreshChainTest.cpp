@@ -89,6 +89,24 @@ TEST_F(RefreshChainTest, WithAutoWithdrawalOffTheLuckyDrawIsPostedTwice) {
     EXPECT_FALSE(GameDataManager::Instance().functionStage.bAutoDraw);
 }
 
+TEST_F(RefreshChainTest, TheScoreCountsAtOnceAndItsReplyRefreshesTheHub) {
+    GetGameDataControl::CreateInstance();
+    LogInAndRefresh(false, 0);
+    int scoreRefreshes = 0;
+    BackendLinks::Get().UpdateScore = [&scoreRefreshes] { ++scoreRefreshes; };
+    PlayerGameData& record = GameDataManager::Instance().Userdata;
+    const int before = record.current_source;
+    GetGameDataControl::Instance().AddScoreData(40);
+    EXPECT_EQ(record.current_source, before + 40);
+    EXPECT_EQ(scoreRefreshes, 0);
+    Settle();
+    EXPECT_EQ(scoreRefreshes, 1);
+    // The backend took the token and counted the score.
+    GetGameDataControl::Instance().UpdatePlayerData();
+    Settle();
+    EXPECT_EQ(record.current_source, before + 40);
+}
+
 class GarbledLotteryStepsTest : public RefreshChainTest {
 protected:
     GarbledLotteryStepsTest()
