@@ -44,6 +44,8 @@ public:
     /// Texts by id, filled from the table "TextConfig".
     std::map<int, std::string> languageConfig;
 
+    /// Empties the cache, makes fresh records, loads the product configuration, takes the fallback user id and
+    /// registers the typed reply listeners; also gives the board its "ClearConfig" table.
     void Init() override;
 
     /// Hands the table to `callback`: at once when it is cached (none when it is of another type), else after

@@ -26,6 +26,7 @@
 #include "game/core/backend/UserData.h"
 #include "game/core/backend/WithDrawData.h"
 #include "game/core/board/ClearRewardConfig.h"
+#include "game/core/board/CubeClearLinks.h"
 #include "game/core/feature/FunctionOpenControl.h"
 
 namespace {
@@ -40,6 +41,7 @@ std::string ProductId() {
 void GetGameDataControl::Init() {
     SingletonTemplate::Init();
     SetHttpHeader();
+    CubeClearLinks::Get().AddScoreData = {this, &GetGameDataControl::AddScoreData};
 }
 
 void GetGameDataControl::SetHttpHeader() {

@@ -26,7 +26,7 @@ class GetGameDataControl : public SingletonTemplate<GetGameDataControl> {
 public:
     static inline const std::string configErrorText = "当前配置错误，请检查配置后重试";
 
-    /// Fills the request headers.
+    /// Fills the request headers, and gives the board its score post.
     void Init() override;
 
     /// Fills the request headers as `NetTool::SetHttpHeader` does.

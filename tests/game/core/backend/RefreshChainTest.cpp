@@ -6,6 +6,7 @@
 #include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
+#include "game/core/board/CubeClearLinks.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
@@ -96,7 +97,8 @@ TEST_F(RefreshChainTest, TheScoreCountsAtOnceAndItsReplyRefreshesTheHub) {
     BackendLinks::Get().UpdateScore = [&scoreRefreshes] { ++scoreRefreshes; };
     PlayerGameData& record = GameDataManager::Instance().Userdata;
     const int before = record.current_source;
-    GetGameDataControl::Instance().AddScoreData(40);
+    // The board posts its clears' scores through its link.
+    CubeClearLinks::Get().AddScoreData(40);
     EXPECT_EQ(record.current_source, before + 40);
     EXPECT_EQ(scoreRefreshes, 0);
     Settle();
