@@ -27,21 +27,21 @@ void RequestLog::Write(LogLevel /*level*/, std::string_view line) {
 namespace {
 
 std::string AssetsWith(const std::filesystem::path& folder,
-                       const std::vector<std::pair<std::string, std::string>>& tables) {
+                       const std::vector<std::pair<std::string, std::string>>& files) {
     const std::filesystem::path shipped = InstalledAssetFolders().front();
-    if (tables.empty())
+    if (files.empty())
         return shipped.string();
     std::filesystem::create_directories(folder);
     std::filesystem::copy(shipped / "sandbox", folder / "sandbox", std::filesystem::copy_options::recursive);
-    for (const auto& [name, rows] : tables)
-        std::ofstream(folder / "sandbox" / "tables" / (name + ".json")) << rows;
+    for (const auto& [name, text] : files)
+        std::ofstream(folder / "sandbox" / name) << text;
     return folder.string();
 }
 
 } // namespace
 
-GameBackendTest::GameBackendTest(const std::vector<std::pair<std::string, std::string>>& tables) {
-    backend.Start(folder / "sandbox-data", backendClock, AssetsWith(folder / "sandbox-assets", tables));
+GameBackendTest::GameBackendTest(const std::vector<std::pair<std::string, std::string>>& files) {
+    backend.Start(folder / "sandbox-data", backendClock, AssetsWith(folder / "sandbox-assets", files));
     HttpClient::Get().TrustAuthorities(backend.CaFile());
     BackendSettings& settings = Settings::Instance().backend;
     settings.production_host = settings.staging_host = backend.Host();

@@ -26,8 +26,9 @@ private:
 /// A stepped engine whose game talks to the sandbox backend on loopback.
 class GameBackendTest : public EngineTest {
 protected:
-    /// `tables` are server tables by name, as JSON lists of rows, that replace the shipped ones.
-    explicit GameBackendTest(const std::vector<std::pair<std::string, std::string>>& tables = {});
+    /// `files` replace the sandbox's shipped files of the same name: "tables/NAME.json" is a server table as a JSON
+    /// list of rows, "economy.json" the backend's rules.
+    explicit GameBackendTest(const std::vector<std::pair<std::string, std::string>>& files = {});
     ~GameBackendTest() override;
 
     /// Runs frames until the requests in flight have settled, 600 at most.

@@ -1,3 +1,4 @@
+#include "engine/assets/AssetIndex.h"
 #include "framework/core/NetTools.h"
 #include "framework/core/Settings.h"
 #include "game/bridge/SdkLocalCacal.h"
@@ -9,6 +10,8 @@
 #include "game/core/board/CubeClearLinks.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "tests/game/core/backend/GameBackendTest.h"
+
+#include <fstream>
 
 namespace {
 
@@ -112,7 +115,8 @@ TEST_F(RefreshChainTest, TheScoreCountsAtOnceAndItsReplyRefreshesTheHub) {
 class GarbledLotteryStepsTest : public RefreshChainTest {
 protected:
     GarbledLotteryStepsTest()
-        : RefreshChainTest({{"LuckGiftConfig", R"([{"draw_id":1,"level_area":[]},{"draw_id":2,"level_area":[0]},
+        : RefreshChainTest(
+              {{"tables/LuckGiftConfig.json", R"([{"draw_id":1,"level_area":[]},{"draw_id":2,"level_area":[0]},
                                                   {"draw_id":3,"level_area":[0,0]}])"}}) {}
 };
 
@@ -121,6 +125,28 @@ TEST_F(GarbledLotteryStepsTest, AStepWithFewerThanTwoStagesIsSkippedWithALogLine
     LogInAndRefresh(false, 0);
     EXPECT_EQ(log.Count("fewer than two stage values"), 2);
     EXPECT_EQ(log.Count("step 1 has fewer"), 1);
+    EXPECT_EQ(startedGames, 1);
+}
+
+/// The shipped rules of the backend, with no withdrawal tier.
+std::string EconomyWithoutTiers() {
+    std::ifstream file(InstalledAssetFolders().front() + "/sandbox/economy.json");
+    Json economy = Json::Parse(std::string{std::istreambuf_iterator<char>(file), {}});
+    economy.Set("withdraw_tiers", Json::Array{});
+    return economy.ToString();
+}
+
+class EmptyWithdrawListTest : public RefreshChainTest {
+protected:
+    EmptyWithdrawListTest() : RefreshChainTest({{"economy.json", EconomyWithoutTiers()}}) {}
+};
+
+TEST_F(EmptyWithdrawListTest, AWithdrawListWithoutTiersIsSkippedWithALogLineAndTheRefreshEnds) {
+    GetGameDataControl::CreateInstance();
+    GameDataManager::Instance().withdrawInfo.NextDraw_Tips = "再过3关";
+    LogInAndRefresh(false, 0);
+    EXPECT_EQ(log.Count("The withdraw list holds no tier"), 1);
+    EXPECT_EQ(GameDataManager::Instance().withdrawInfo.NextDraw_Tips, "再过3关");
     EXPECT_EQ(startedGames, 1);
 }
 
