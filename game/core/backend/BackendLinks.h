@@ -12,8 +12,9 @@
 /// its own entries when it starts. An entry left empty does nothing or gives nothing, and the requests still go
 /// out. Main thread only.
 struct BackendLinks {
-    /// The "productId" header: the product id of the SDK's configuration asset.
-    std::function<std::string()> GetProductId;
+    /// The product id of the SDK's configuration asset, for the "productId" header and the request bodies. It
+    /// reads the built-in asset "SdkConfig" until the SDK's start-up object gives the one it loaded.
+    std::function<std::string()> GetProductId = BuiltInProductId;
 
     /// The channel that the SDK reported, when it has reported one.
     std::function<std::optional<std::string>()> GetChanel;
@@ -32,6 +33,9 @@ struct BackendLinks {
 
     /// The object whose transform is the landing point of flying red packets on the open currency bar.
     std::function<Ref<SceneObject>()> GetRedPackPos;
+
+    /// The product id of the built-in asset "SdkConfig"; empty, with an error line, when it is missing.
+    static std::string BuiltInProductId();
 
     static BackendLinks& Get() {
         static BackendLinks links;

@@ -54,6 +54,7 @@ TEST_F(RefreshChainTest, TheHeadersComeInOrderFromTheSdkCacheElseTheFallbacks) {
     sdk.version = "2.3.1";
     SdkLocalCacal::Instance().SetSdkData(sdk);
     BackendLinks::Get().GetChanel = [] { return std::optional<std::string>("huawei"); };
+    BackendLinks::Get().GetProductId = [] { return std::string("30021"); };
     NetTool::SetHttpHeader();
     EXPECT_EQ(NetTools::httpHeaderDic, (std::vector<HttpHeader>{{"Content-Type", "application/json"},
                                                                 {"productId", "30021"},
@@ -74,6 +75,11 @@ TEST_F(RefreshChainTest, WithAutoWithdrawalOpenTheChainAsksAutoWithdrawThenTheLu
                                      "GET /murn_toka/withdraw_list/v1210_withdraw_list",
                                      "POST /api/backend/game_config_messages/gain_rules"));
     EXPECT_EQ(startedGames, 1);
+    // Every key of the body goes out, in the record's order.
+    EXPECT_EQ(log.Count("/murn_toka/stages--\tPost:{\"uid\":\"\",\"product_id\":\"1001\",\"openid\":\"\","
+                        "\"oaid\":\"\",\"nickname\":\"\",\"headimgurl\":\"\",\"stage_num\":0,\"user_video\":\"\","
+                        "\"st\":"),
+              1);
     // The stages' reply replaced the record after the chain's own step had read it.
     EXPECT_EQ(GameDataManager::Instance().Userdata.uid, 1000001);
     EXPECT_GE(GameDataManager::Instance().Userdata.stage_num, 1);
