@@ -6,6 +6,7 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/backend/BackendLinks.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 void FunctionrData::InitData() {
