@@ -11,6 +11,9 @@ TestHttpsServer::TestHttpsServer(const std::string& certificate, const std::stri
 }
 
 TestHttpsServer::~TestHttpsServer() {
+    // A stop before the server runs would be lost, and the server would then wait for a connection forever.
+    while (thread.joinable() && !listenEnded && !routes.is_running())
+        std::this_thread::yield();
     routes.stop();
     if (thread.joinable())
         thread.join();
@@ -20,7 +23,10 @@ void TestHttpsServer::Start() {
     port = routes.bind_to_any_port("127.0.0.1");
     if (port <= 0)
         throw std::runtime_error("the test server cannot listen");
-    thread = std::thread([this] { routes.listen_after_bind(); });
+    thread = std::thread([this] {
+        routes.listen_after_bind();
+        listenEnded = true;
+    });
 }
 
 std::string TestHttpsServer::Url(std::string_view path, std::string_view host) const {

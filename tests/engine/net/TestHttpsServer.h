@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -23,4 +24,5 @@ public:
 private:
     int port = 0;
     std::thread thread;
+    std::atomic<bool> listenEnded = false;
 };
