@@ -18,6 +18,8 @@ std::shared_ptr<Scheduler> Scheduler::Get(Ref<Component> go, int time, float dur
     scheduler->_time = time;
     scheduler->_duration = duration * Time::Get().timeScale;
     scheduler->_cb = std::move(cb);
+    // Schedulers whose host has gone can never run again; without this the list would grow with every one made.
+    std::erase_if(s_container, [](const std::shared_ptr<Scheduler>& listed) { return !listed->_go; });
     s_container.push_back(scheduler);
     return scheduler;
 }
@@ -52,6 +54,8 @@ Scheduler& Scheduler::StartScheduler() {
         Log::Warning("Scheduler go is not active");
         return *this;
     }
+    if (std::ranges::find(s_container, shared_from_this()) == s_container.end())
+        s_container.push_back(shared_from_this());
     _co = _go->StartRoutine(Run(shared_from_this()));
     isStart = true;
     return *this;
@@ -62,6 +66,8 @@ Scheduler& Scheduler::StopScheduler() {
         return *this;
     _co.Stop();
     isStart = false;
+    // A stopped scheduler leaves the list until it starts again, so that stopping many does not keep them all.
+    std::erase(s_container, shared_from_this());
     return *this;
 }
 

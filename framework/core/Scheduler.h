@@ -14,7 +14,7 @@
 /// Main thread only.
 class Scheduler : public std::enable_shared_from_this<Scheduler> {
 public:
-    /// Every scheduler made by `Get` that has not finished yet, stopped ones included.
+    /// Every scheduler made by `Get` that has not finished, been stopped or lost its host.
     static const std::vector<std::shared_ptr<Scheduler>>& Container() { return s_container; }
 
     /// A scheduler of `time` ticks (-1 for endless) on `go`, `duration` seconds apart at the current time scale; a

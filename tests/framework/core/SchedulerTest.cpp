@@ -68,9 +68,10 @@ TEST_F(SchedulerTest, AStoppedSchedulerRunsNoCompletionAndRestartsAfresh) {
     engine.RunFor(3);
     EXPECT_EQ(host->ticks.size(), 1);
     EXPECT_TRUE(host->completions.empty());
-    EXPECT_EQ(Scheduler::Container().size(), 1);
+    EXPECT_TRUE(Scheduler::Container().empty()) << "a stopped scheduler is not kept";
 
     scheduler->StartScheduler();
+    EXPECT_EQ(Scheduler::Container().size(), 1);
     engine.RunFor(3);
     EXPECT_EQ(host->ticks.size(), 3);
     EXPECT_EQ(host->completions.size(), 1);
