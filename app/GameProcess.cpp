@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
+#include "sandbox/ads/SandboxAdService.h"
 
 GameProcess::GameProcess(const StartOptions& options) {
     CreatePrivateFolder(options.dataFolder);
@@ -28,6 +29,7 @@ GameProcess::~GameProcess() {
 void GameProcess::StartSandbox(const std::string& dataFolder) {
     sandbox = std::make_unique<SandboxBackend>();
     sandbox->Start(dataFolder + "/sandbox", Clock::Get());
+    SandboxAdService::Register(settings.sandbox.ads);
     BackendSettings& backend = settings.backend;
     backend.production_host = backend.staging_host = sandbox->Host();
     backend.ca_file = sandbox->CaFile();
