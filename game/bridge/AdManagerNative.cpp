@@ -76,7 +76,6 @@ void AdManagerNative::Load(std::string_view method, JavaArguments arguments, con
     try {
         arguments.emplace_back(Listener(adId, callBack));
         JavaInterop::Get().Call(service, method, JavaType::Void, arguments);
-        loads.insert_or_assign(adId, callBack);
     } catch (const JavaError& error) {
         // A load that the service refuses never answers: report it, so that the flow that waits goes on.
         Log::Error("The ad service's {0} of ad {1} failed: {2}", method, adId, error.what());
@@ -97,11 +96,8 @@ bool AdManagerNative::Call(std::string_view method, const JavaArguments& argumen
     }
 }
 
-void AdManagerNative::Show(std::string_view method, const JavaArguments& arguments, const std::string& adId) {
-    if (!Service() || Call(method, arguments, adId))
-        return;
-    if (const auto found = loads.find(adId); found != loads.end())
-        found->second.onAdShowFail(adId);
+bool AdManagerNative::Show(std::string_view method, const JavaArguments& arguments, const std::string& adId) {
+    return !Service() || Call(method, arguments, adId);
 }
 
 void AdManagerNative::SplashAdLoad(const std::string& adId, const std::string& adCodeId, const std::string& json,
@@ -122,26 +118,25 @@ void AdManagerNative::FeedAdLoad(const std::string& adId, const std::string& jso
     Load("loadFeedAd", {adId, json, w, h}, adId, callBack);
 }
 
-void AdManagerNative::SplashAdShow(const std::string& adId) {
-    Show("showSplashAd", {adId}, adId);
+bool AdManagerNative::SplashAdShow(const std::string& adId) {
+    return Show("showSplashAd", {adId}, adId);
 }
 
-void AdManagerNative::RewardAdShow(const std::string& adId) {
+bool AdManagerNative::RewardAdShow(const std::string& adId) {
     // The service's view may send the app to the background; coming back then must not show a splash ad.
     if (Service())
         ClockTool::ClockTime(ClockType::advise, adviseSeconds);
-    Show("showRewardAd", {adId}, adId);
+    return Show("showRewardAd", {adId}, adId);
 }
 
-void AdManagerNative::InterstitialAdShow(const std::string& adId) {
-    Show("showInterstitialAd", {adId}, adId);
+bool AdManagerNative::InterstitialAdShow(const std::string& adId) {
+    return Show("showInterstitialAd", {adId}, adId);
 }
 
-void AdManagerNative::FeedAdShow(const std::string& adId, int x, int y, int w, int h) {
-    Show("showFeedAd", {adId, x, y, w, h}, adId);
+bool AdManagerNative::FeedAdShow(const std::string& adId, int x, int y, int w, int h) {
+    return Show("showFeedAd", {adId, x, y, w, h}, adId);
 }
 
 void AdManagerNative::RemveFeedView(const std::string& adId) {
     Call("removeFeedAd", {adId}, adId);
-    loads.erase(adId);
 }

@@ -20,18 +20,21 @@ AdCallBack AdRequest::Events(const std::shared_ptr<AdRequest>& request) {
             nullptr};
 }
 
-void AdRequest::Show() const {
+void AdRequest::Show() {
     AdManagerNative& native = AdManagerNative::Instance();
+    bool isShowing = true;
     if (type == "0") {
-        native.SplashAdShow(placementId);
+        isShowing = native.SplashAdShow(placementId);
     } else if (type == "1") {
-        native.RewardAdShow(placementId);
+        isShowing = native.RewardAdShow(placementId);
     } else if (type == "2") {
         const int width = Display::Get().Width(), height = Display::Get().Height();
-        native.FeedAdShow(placementId, 0, height / 4 * 3, width, height / 4);
+        isShowing = native.FeedAdShow(placementId, 0, height / 4 * 3, width, height / 4);
     } else if (type == "3") {
-        native.InterstitialAdShow(placementId);
+        isShowing = native.InterstitialAdShow(placementId);
     }
+    if (!isShowing)
+        OnFail();
 }
 
 void AdRequest::OnLoadSuccess() {

@@ -22,8 +22,8 @@ struct AdRequest {
     /// The service's events for this request; they hold it.
     static AdCallBack Events(const std::shared_ptr<AdRequest>& request);
 
-    /// Shows the loaded ad by its type.
-    void Show() const;
+    /// Shows the loaded ad by its type; a show that the service refuses fails the request.
+    void Show();
 
 private:
     void OnLoadSuccess();

@@ -99,16 +99,17 @@ void LoadAD::LoadGromoreAd(std::string Reason, std::string ADid, std::string nTy
         native.InterstitialAdLoad(ADid, "{}", callBack);
 }
 
-void LoadAD::ShowGromoreAd(const std::string& ADid, const std::string& nType) {
+bool LoadAD::ShowGromoreAd(const std::string& ADid, const std::string& nType) {
     AdManagerNative& native = AdManagerNative::Instance();
-    if (nType == "0") {
-        native.SplashAdShow(ADid);
-    } else if (nType == "1") {
-        native.RewardAdShow(ADid);
-    } else if (nType == "2") {
+    if (nType == "0")
+        return native.SplashAdShow(ADid);
+    if (nType == "1")
+        return native.RewardAdShow(ADid);
+    if (nType == "2") {
         const int width = Display::Get().Width(), height = Display::Get().Height();
-        native.FeedAdShow(ADid, 0, height / 4 * 3, width, height / 4);
-    } else if (nType == "3") {
-        native.InterstitialAdShow(ADid);
+        return native.FeedAdShow(ADid, 0, height / 4 * 3, width, height / 4);
     }
+    if (nType == "3")
+        return native.InterstitialAdShow(ADid);
+    return true;
 }

@@ -20,5 +20,6 @@ public:
                               bool bIsAutoShow);
 
     /// Shows a loaded ad by its type; a feed ad along the bottom quarter of the screen. Another type does nothing.
-    static void ShowGromoreAd(const std::string& ADid, const std::string& nType);
+    /// False when the service refused the show.
+    static bool ShowGromoreAd(const std::string& ADid, const std::string& nType);
 };

@@ -32,7 +32,7 @@ public:
 
 class AdPlayTest : public EngineTest {
 protected:
-    AdPlayTest() {
+    explicit AdPlayTest(const AssetTexts& assets = {}) : EngineTest(assets) {
         auto table = std::make_shared<AdConfigData>();
         table->data.ad_config = {
             {.ad_config_id = 1, .mPlacementId = "splash-1", .ad_type = "0"},
@@ -121,6 +121,30 @@ TEST_F(AdPlayTest, TwoAdsInFlightGetOnlyTheirOwnEvents) {
     EXPECT_EQ(second->outcome, (Outcome{.success = 1, .close = 1, .show = 1}));
     EXPECT_EQ(third->outcome, Outcome{.show = 1});
     EXPECT_EQ(log.Count("to the listener of ad reward-102"), 1);
+}
+
+TEST_F(AdPlayTest, ARefusedShowFailsOnlyTheRequestThatAskedForIt) {
+    const auto waiting = Ask(102);
+    service->isRefusingShows = true;
+    const auto refused = Ask(101);
+    EXPECT_EQ(refused->outcome, Outcome{.fail = 1});
+    EXPECT_EQ(waiting->outcome, Outcome{.show = 1});
+    EXPECT_EQ(log.TakeErrors("the ad cannot be shown now"), 1);
+}
+
+class AdSwitchOffTest : public AdPlayTest {
+protected:
+    AdSwitchOffTest() : AdPlayTest({{"builtin/SdkConfig.json", R"({"AdEnable": false})"}}) {}
+};
+
+TEST_F(AdSwitchOffTest, WithTheSwitchOffEveryLoadFailsAtOnceWithoutTheService) {
+    int fails = 0;
+    AdPlayManger::Instance().LoadAndShow(
+        101, [] { FAIL() << "paid with ads switched off"; }, [&fails] { ++fails; });
+    EXPECT_EQ(fails, 1);
+    RunFrames(3);
+    EXPECT_EQ(fails, 1);
+    EXPECT_TRUE(service->Calls().empty());
 }
 
 TEST_F(AdPlayTest, EachKindLoadsAndShowsThroughItsOwnMethods) {

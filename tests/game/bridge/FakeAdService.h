@@ -20,6 +20,8 @@ public:
         for (const char* method : {"showRewardAd", "showInterstitialAd", "showSplashAd", "showFeedAd"})
             Define(method, [this, method](const JavaArguments& a) {
                 Record(method, a.at(0).AsString());
+                if (isRefusingShows)
+                    throw JavaThrowable("java.lang.IllegalStateException", "the ad cannot be shown now");
                 SendTo(a.at(0).AsString(), "onAdShow");
                 return JavaValue();
             });
@@ -58,6 +60,7 @@ public:
     }
 
     bool isNoFill = false;
+    bool isRefusingShows = false;
 
 private:
     JavaValue Loaded(const std::string& method, const JavaArguments& a) {
