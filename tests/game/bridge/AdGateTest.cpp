@@ -3,6 +3,7 @@
 #include "game/bridge/CloudConfigData.h"
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/feature/FunctionOpenControl.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -147,6 +148,14 @@ TEST_F(AdGateTest, TheCountCheckComparesTheCounterWithTheIntervalAndChangesNothi
     EXPECT_FALSE(ads.GetAdIsPlayCount("RedpacketAd", 501));
     EXPECT_EQ(Counter("RedpacketAd"), 2);
     EXPECT_EQ(log.Count("pos + AdName + nCount + nAdCount + bIsInterstitialCd:501RedpacketAd33False"), 1);
+}
+
+TEST_F(AdGateTest, TheSurprisePacketOpensAtTheLevelOfPosition601) {
+    SetRows({{601, 4, ""}});
+    for (const auto& [stage, expected] : std::vector<std::pair<int, bool>>{{3, false}, {4, true}}) {
+        GameDataManager::Instance().Userdata.stage_num = stage;
+        EXPECT_EQ(FunctionOpenControl::Instance().GetSurprisedOpenStage(), expected) << stage;
+    }
 }
 
 TEST_F(AdGateTest, TheInterstitialStageCheckMatchesPositions401And403) {
