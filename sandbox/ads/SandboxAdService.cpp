@@ -122,7 +122,14 @@ JavaValue SandboxAdService::Show(SandboxAdKind kind, const JavaArguments& argume
 
 JavaValue SandboxAdService::RemoveFeed(const JavaArguments& arguments) {
     ExpectArguments("removeFeedAd", arguments, 1);
-    const auto shown = feeds.find(arguments.front().AsString());
+    const std::string adId = arguments.front().AsString();
+    {
+        // A feed that was loaded and never shown goes too.
+        const std::lock_guard lock(mutex);
+        if (const auto waiting = loaded.find(adId); waiting != loaded.end())
+            std::erase_if(waiting->second, [](const Loaded& load) { return load.kind == SandboxAdKind::Feed; });
+    }
+    const auto shown = feeds.find(adId);
     if (shown == feeds.end())
         return {};
     if (shown->second)

@@ -33,6 +33,7 @@ private:
 
     JavaValue Load(SandboxAdKind kind, const JavaArguments& arguments);
     JavaValue Show(SandboxAdKind kind, const JavaArguments& arguments);
+    /// Takes the feed's card away, and forgets its loads that were not shown.
     JavaValue RemoveFeed(const JavaArguments& arguments);
 
     /// The oldest load of the ad that has not been shown; throws a Java exception when there is none.

@@ -30,9 +30,9 @@ private:
 
 class SandboxAdServiceTest : public EngineTest {
 protected:
-    /// Loads and, when it loaded, shows the ad; gives its listener.
+    /// Loads and, when it loaded and `isShown`, shows the ad; gives its listener.
     std::shared_ptr<RecordingListener> Play(const std::string& kind, const std::string& adId,
-                                            JavaArguments showExtras = {}) {
+                                            JavaArguments showExtras = {}, bool isShown = true) {
         auto listener = std::make_shared<RecordingListener>();
         JavaInterop& java = JavaInterop::Get();
         const JavaObject proxy = java.Proxy("com.sdk.tavrel.AdListener", listener);
@@ -45,7 +45,7 @@ protected:
         load.emplace_back(proxy);
         java.Call(Service(), "load" + kind + "Ad", JavaType::Void, load);
         RunFrames(1);
-        if (listener->Events() == std::vector<std::string>{"onAdLoadSuccess " + adId}) {
+        if (isShown && listener->Events() == std::vector<std::string>{"onAdLoadSuccess " + adId}) {
             JavaArguments show{adId};
             show.insert(show.end(), showExtras.begin(), showExtras.end());
             java.Call(Service(), "show" + kind + "Ad", JavaType::Void, show);
