@@ -3,7 +3,7 @@
 #include "engine/assets/AssetIndex.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpsClient.h"
 #include "engine/net/Reachability.h"
 #include "sandbox/ads/SandboxAdService.h"
 
@@ -39,7 +39,7 @@ void GameProcess::StartSandbox(const std::string& dataFolder) {
 void GameProcess::ConnectBackend() const {
     const BackendSettings& backend = settings.backend;
     if (!backend.ca_file.empty())
-        HttpClient::Get().TrustAuthorities(backend.ca_file);
+        HttpsClient::Get().TrustAuthorities(backend.ca_file);
     Reachability::Get().SetBackendHost(settings.debug ? backend.staging_host : backend.production_host);
 }
 

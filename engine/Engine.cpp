@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/java/InProcessJava.h"
 #include "engine/net/CertificateStore.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpsClient.h"
 #include "engine/net/NetworkJobs.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/Renderer.h"
@@ -85,7 +85,7 @@ struct Engine::Services {
     Assets assets;
     Preferences preferences;
     CertificateStore certificates;
-    HttpClient http;
+    HttpsClient http;
     NetworkJobs networkJobs;
     Reachability reachability;
     InProcessJava java;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpsClient.h"
 
 #include <filesystem>
 
@@ -24,7 +24,7 @@ std::shared_ptr<TextAsset> FileTool::LoadTextAsset(const std::string& path) {
 Routine FileTool::LoadTextAsset(std::string path, Action<std::shared_ptr<TextAsset>> handler) {
     std::optional<std::string> text;
     if (path.starts_with("https://")) {
-        const HttpHandle request = HttpClient::Get().Send({.url = path});
+        const HttpHandle request = HttpsClient::Get().Send({.url = path});
         co_await WaitFor(request);
         if (request.Response().IsSuccess())
             text = request.Response().body;

@@ -43,7 +43,7 @@ HttpHandle NetTools::Send(HttpMethod method, const std::string& url, std::string
     NetProtocolTracker::Instance().ProtocolRequest(url);
     request.timeoutSeconds = timeout;
     SetHttpHeader(request, httpHeaderDic);
-    return HttpClient::Get().Send(std::move(request));
+    return HttpsClient::Get().Send(std::move(request));
 }
 
 std::optional<Json> NetTools::OpenPlain(const std::string& url, const HttpResponse& response,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Fields.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpsClient.h"
 #include "engine/scene/Routine.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/NetProtocolTracker.h"

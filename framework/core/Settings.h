@@ -15,7 +15,12 @@ struct BackendSettings {
     /// The 16-character key of the request token, shared with the backend.
     std::string token_key;
 
-    FIELDS(production_host, staging_host, ca_file, token_key)
+    /// A PKCS#12 file that the framework's task-based client presents when a server asks for a certificate;
+    /// empty for its default file. Its password is given here only, and is never logged.
+    std::string client_certificate;
+    std::string client_certificate_password;
+
+    FIELDS(production_host, staging_host, ca_file, token_key, client_certificate, client_certificate_password)
 };
 
 /// What the settings file tells the framework and the game. The program fills it before the first scene loads;

@@ -89,7 +89,7 @@ struct Backend {
 class NetToolsTest : public Backend, public EngineTest {
 protected:
     NetToolsTest() {
-        HttpClient::Get().TrustAuthorities(certificates.Authority());
+        HttpsClient::Get().TrustAuthorities(certificates.Authority());
         Settings::Instance().backend.production_host = server.Url("").substr(NetTools::HTTP.size());
         EventManager::RegSprotoEvent<LevelReply>(Action<const LevelReply&>([this](const LevelReply& reply) {
             heard.push_back(Format("broadcast {0}, {1}", reply.level_id, StateOf(currentPath)));
@@ -221,7 +221,7 @@ TEST_F(NetToolsTest, AFailedExchangeFailsThePathWithTheClientsText) {
 }
 
 TEST_F(NetToolsTest, ARequestTimesOutAfterTenSecondsOfEngineTime) {
-    HttpClient::Get().SetSettleLimit(0.001);
+    HttpsClient::Get().SetSettleLimit(0.001);
     CoroutineMgr::Instance().StartCoroutine(EWorkType::Net,
                                             NetTools::HttpGetConnect<LevelReply>("/slow", OnReply("/slow"), OnFail()));
     engine.RunFor(9.9);

@@ -1,7 +1,7 @@
 #include "tests/game/core/backend/GameBackendTest.h"
 
 #include "engine/assets/AssetIndex.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpsClient.h"
 #include "framework/core/NetProtocolTracker.h"
 #include "framework/core/Settings.h"
 
@@ -42,7 +42,7 @@ std::string AssetsWith(const std::filesystem::path& folder,
 
 GameBackendTest::GameBackendTest(const std::vector<std::pair<std::string, std::string>>& files) {
     backend.Start(folder / "sandbox-data", backendClock, AssetsWith(folder / "sandbox-assets", files));
-    HttpClient::Get().TrustAuthorities(backend.CaFile());
+    HttpsClient::Get().TrustAuthorities(backend.CaFile());
     BackendSettings& settings = Settings::Instance().backend;
     settings.production_host = settings.staging_host = backend.Host();
     settings.token_key = backend.TokenKey();

@@ -1,4 +1,4 @@
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpsClient.h"
 
 #include "engine/net/CertificateStore.h"
 #include "engine/net/ClientCertificate.h"
@@ -53,16 +53,16 @@ struct Fetcher : Component {
     std::string body;
 
     Routine Fetch(std::string url) {
-        const HttpHandle handle = HttpClient::Get().Send({.url = url});
+        const HttpHandle handle = HttpsClient::Get().Send({.url = url});
         co_await WaitFor(handle);
         frame = Time::Get().FrameCount();
         body = handle.Response().body;
     }
 };
 
-class HttpClientTest : public Servers, public EngineTest {
+class HttpsClientTest : public Servers, public EngineTest {
 protected:
-    HttpClientTest() { HttpClient::Get().TrustAuthorities(certificates.Authority()); }
+    HttpsClientTest() { HttpsClient::Get().TrustAuthorities(certificates.Authority()); }
 
     TestHttpsServer& Serve(std::string_view certificate = "local", bool demandsCertificate = false) {
         TestHttpsServer& server =
@@ -100,7 +100,7 @@ protected:
 
     /// Sends, then runs frames until the outcome has arrived.
     HttpResponse Fetch(HttpRequest request) {
-        const HttpHandle handle = HttpClient::Get().Send(std::move(request));
+        const HttpHandle handle = HttpsClient::Get().Send(std::move(request));
         EXPECT_FALSE(handle.IsDone()) << "an outcome must wait for a frame";
         for (int frame = 0; frame < 60 && !handle.IsDone(); ++frame)
             RunFrames(1);
@@ -111,7 +111,7 @@ protected:
     HttpResponse Get(const std::string& url) { return Fetch({.url = url}); }
 };
 
-TEST_F(HttpClientTest, PostsTheBodyAndTheHeadersInTheOrderGiven) {
+TEST_F(HttpsClientTest, PostsTheBodyAndTheHeadersInTheOrderGiven) {
     const std::string reply =
         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\nZeta: 1\r\nAlpha: 2\r\n\r\nok";
     const RawTlsServer& server =
@@ -145,7 +145,7 @@ TEST_F(HttpClientTest, PostsTheBodyAndTheHeadersInTheOrderGiven) {
     EXPECT_TRUE(received.ends_with("\r\n\r\n" + body));
 }
 
-TEST_F(HttpClientTest, ReusesTheConnectionAndSettlesBeforeTheNextFrame) {
+TEST_F(HttpsClientTest, ReusesTheConnectionAndSettlesBeforeTheNextFrame) {
     const TestHttpsServer& server = Serve();
     const HttpResponse first = Get(server.Url("/port"));
     const HttpResponse second = Get(server.Url("/port"));
@@ -166,7 +166,7 @@ TEST_F(HttpClientTest, ReusesTheConnectionAndSettlesBeforeTheNextFrame) {
     EXPECT_EQ(empty.body, "");
 }
 
-TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
+TEST_F(HttpsClientTest, ReportsEachKindOfFailure) {
     struct Case {
         std::string_view certificate;
         std::string_view path;
@@ -193,12 +193,12 @@ TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
     EXPECT_EQ(refused.failure, HttpFailure::Connection) << refused.message;
 }
 
-TEST_F(HttpClientTest, RefusesAHeaderWithALineBreakWithoutSendingAnything) {
+TEST_F(HttpsClientTest, RefusesAHeaderWithALineBreakWithoutSendingAnything) {
     const TestHttpsServer& server = Serve();
     std::vector<HttpResponse> outcomes;
     for (const HttpHeader& header : {HttpHeader{"userId", "1\r\nX-Admin: yes"}, HttpHeader{"user\nId", "1"}})
-        HttpClient::Get().Send({.url = server.Url("/hello"), .headers = {{"channel", "a"}, header}},
-                               [&](const HttpResponse& response) { outcomes.push_back(response); });
+        HttpsClient::Get().Send({.url = server.Url("/hello"), .headers = {{"channel", "a"}, header}},
+                                [&](const HttpResponse& response) { outcomes.push_back(response); });
     EXPECT_TRUE(outcomes.empty()) << "an outcome waits for a frame, also a refusal";
     RunFrames(2);
     ASSERT_EQ(outcomes.size(), 2u);
@@ -209,10 +209,10 @@ TEST_F(HttpClientTest, RefusesAHeaderWithALineBreakWithoutSendingAnything) {
     EXPECT_EQ(requestCount, 0);
 }
 
-TEST_F(HttpClientTest, TimesOutOnTheEnginesClock) {
-    HttpClient::Get().SetSettleLimit(0.05);
+TEST_F(HttpsClientTest, TimesOutOnTheEnginesClock) {
+    HttpsClient::Get().SetSettleLimit(0.05);
     const TestHttpsServer& server = Serve();
-    const HttpHandle handle = HttpClient::Get().Send({.url = server.Url("/slow"), .timeoutSeconds = 2});
+    const HttpHandle handle = HttpsClient::Get().Send({.url = server.Url("/slow"), .timeoutSeconds = 2});
     RunFrames(115);
     EXPECT_FALSE(handle.IsDone());
     RunFrames(10);
@@ -221,7 +221,7 @@ TEST_F(HttpClientTest, TimesOutOnTheEnginesClock) {
     ReleaseSlow();
 }
 
-TEST_F(HttpClientTest, PresentsAClientCertificateFromTheStore) {
+TEST_F(HttpsClientTest, PresentsAClientCertificateFromTheStore) {
     const TestHttpsServer& server = Serve("local", true);
     const HttpResponse without = Get(server.Url("/who"));
     EXPECT_FALSE(without.IsSuccess());

@@ -24,7 +24,7 @@ public:
     const HttpResponse& Response() const;
 
 private:
-    friend class HttpClient;
+    friend class HttpsClient;
     explicit HttpHandle(std::shared_ptr<const HttpExchange> exchange) : exchange(std::move(exchange)) {}
 
     std::shared_ptr<const HttpExchange> exchange;
@@ -36,10 +36,10 @@ private:
 /// On a stepped engine every frame first waits, in real time and up to a limit, for the requests in flight, and
 /// time-outs count on the engine's clock, so that a run gives the same outcomes in the same frames. Only the main
 /// thread may use it.
-class HttpClient : public Service<HttpClient> {
+class HttpsClient : public Service<HttpsClient> {
 public:
-    HttpClient();
-    ~HttpClient();
+    HttpsClient();
+    ~HttpsClient();
 
     /// Trusts the authorities of a PEM file besides the system's. Throws `CertificateError` naming the file when
     /// it cannot be read or holds no certificate.

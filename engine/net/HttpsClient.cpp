@@ -1,4 +1,4 @@
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpsClient.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -18,18 +18,18 @@ const HttpResponse& HttpHandle::Response() const {
     return exchange && exchange->isDelivered ? exchange->response : none;
 }
 
-HttpClient::HttpClient() : worker(std::make_unique<HttpWorker>(!Clock::Get().IsManual())) {}
+HttpsClient::HttpsClient() : worker(std::make_unique<HttpWorker>(!Clock::Get().IsManual())) {}
 
-HttpClient::~HttpClient() = default;
+HttpsClient::~HttpsClient() = default;
 
-void HttpClient::TrustAuthorities(const std::string& pemPath) {
+void HttpsClient::TrustAuthorities(const std::string& pemPath) {
     const std::optional<std::string> pem = ReadFile(pemPath);
     if (!pem)
         throw CertificateError(Format("cannot read the authorities file \"{0}\"", pemPath));
     worker->TrustAuthorities(*pem, pemPath);
 }
 
-HttpHandle HttpClient::Send(HttpRequest request, Action<const HttpResponse&> onDone) {
+HttpHandle HttpsClient::Send(HttpRequest request, Action<const HttpResponse&> onDone) {
     const std::optional<std::string> problem = FindRequestProblem(request);
     auto exchange = std::make_shared<HttpExchange>(HttpExchange{.request = std::move(request)});
     exchange->onDone = std::move(onDone);
@@ -44,7 +44,7 @@ HttpHandle HttpClient::Send(HttpRequest request, Action<const HttpResponse&> onD
     return HttpHandle(exchange);
 }
 
-void HttpClient::Settle() {
+void HttpsClient::Settle() {
     std::vector<std::shared_ptr<HttpExchange>> awaited;
     std::ranges::copy_if(inFlight, std::back_inserter(awaited),
                          [](const auto& exchange) { return !exchange->isStalled; });
@@ -59,7 +59,7 @@ void HttpClient::Settle() {
         exchange->isStalled = true;
 }
 
-void HttpClient::Update() {
+void HttpsClient::Update() {
     const bool countsTimeOuts = Clock::Get().IsManual();
     const double now = Clock::Get().RealTime();
     // Callbacks may send further requests, which wait for a later frame.
@@ -80,7 +80,7 @@ void HttpClient::Update() {
     inFlight = std::move(current);
 }
 
-void HttpClient::Deliver(HttpExchange& exchange, HttpResponse response) {
+void HttpsClient::Deliver(HttpExchange& exchange, HttpResponse response) {
     exchange.response = std::move(response);
     exchange.isDelivered = true;
     const Action<const HttpResponse&> onDone = std::move(exchange.onDone);
