@@ -80,9 +80,11 @@ struct SandboxBackend::Running {
     void Configure() {
         server.set_tcp_nodelay(true);
         // Idle connections close soon, and stopping closes those still open, so that quitting takes milliseconds.
+        // Reading and writing may take longer on a busy machine: a request cut off there would fail the game's
+        // request for no fault of its own.
         server.set_keep_alive_timeout(1);
-        server.set_read_timeout(1, 0);
-        server.set_write_timeout(1, 0);
+        server.set_read_timeout(10, 0);
+        server.set_write_timeout(10, 0);
         const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
             if (request.method == "GET" && request.path == avatarPath)
                 return ServeAvatar(response);
