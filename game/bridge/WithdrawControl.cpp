@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "framework/core/CoroutineMgr.h"
 #include "framework/core/LogMask.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/AndroidToOrvaneHelperNative.h"
@@ -13,6 +14,10 @@
 #include "game/bridge/TaAPIHelper.h"
 #include "game/bridge/ZephRNative.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/backend/GetGameDataControl.h"
+#include "game/core/backend/NetTool.h"
+#include "game/core/backend/NetToolConst.h"
+#include "game/core/backend/NullData.h"
 
 #include <fmt/format.h>
 
@@ -107,6 +112,54 @@ void WithdrawControl::WxLoginSuccessCB(const TouristLoginJsonData& data) {
 
 void WithdrawControl::WithDrawCallback() {
     GameUIManager::Instance().CloseAllUI();
+    GetGameDataControl::Instance().UpdatePlayerData();
+}
+
+void WithdrawControl::UpdateToken() {
+    LoginResponse request = GetGameDataControl::Instance().GetRequestInfo();
+    request.openid = SdkLocalCacal::Instance().GetAnyData<TouristLoginJsonData>(ADHandler::OpenidData).openid;
+    NetTool::PostAsync<LoginResponse, NullData>(
+        NetToolConst::UPDATE_SCORE, request,
+        Action<const NullData&>([](const NullData&) { Log::Info("更新Token值成功"); }), nullptr);
+}
+
+void WithdrawControl::SetTimerTime(float Time, Action<> Succecd, Action<> Fail) {
+    TimerTime = Time;
+    CoroutineMgr::Instance().StopCoroutine(EWorkType::Timer, WithdrawCrt);
+    WithdrawCrt = CoroutineMgr::Instance().StartCoroutine(EWorkType::Timer, CountDown(Succecd, Fail));
+}
+
+Routine WithdrawControl::CountDown(Action<> Succecd, Action<> Fail) {
+    while (TimerTime > 0) {
+        co_await WaitForSeconds(1);
+        TimerTime -= 1;
+        if (TimerTime > 0) {
+            Fail();
+        } else if (TimerTime == 0) {
+            Succecd();
+            GetGameDataControl::Instance().UpdatePlayerData();
+        }
+    }
+}
+
+void WithdrawControl::WithdrawTimer(std::string str, std::string color, Ref<Text> text, Ref<Slider> slider) {
+    DrawTime = TimerTime;
+    CoroutineMgr::Instance().StopCoroutine(EWorkType::Timer, WithDrawTimer);
+    WithDrawTimer = CoroutineMgr::Instance().StartCoroutine(
+        EWorkType::Timer, ShowCountDown(std::move(str), std::move(color), std::move(text), std::move(slider)));
+}
+
+Routine WithdrawControl::ShowCountDown(std::string str, std::string color, Ref<Text> text, Ref<Slider> slider) {
+    while (DrawTime > 0) {
+        co_await WaitForSeconds(1);
+        DrawTime -= 1;
+        if (DrawTime <= 0)
+            break;
+        if (slider)
+            slider->SetValue(DrawTime / 600);
+        if (text)
+            text->text = str + color + FormatTime(DrawTime) + "</color>";
+    }
 }
 
 std::string WithdrawControl::FormatTime(float seconds) {

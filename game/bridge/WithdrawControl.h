@@ -2,6 +2,9 @@
 
 #include "engine/base/Action.h"
 #include "engine/java/JavaValue.h"
+#include "engine/scene/Routine.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Slider.h"
 #include "framework/core/SingletonTemplate.h"
 #include "game/bridge/TouristLoginJsonData.h"
 
@@ -30,12 +33,29 @@ public:
     /// Keeps the login record under "OpenidData".
     void WxLoginSuccessCB(const TouristLoginJsonData& data);
 
-    /// The automatic withdrawal's success step: closes the screens.
+    /// The automatic withdrawal's success step: closes the screens and refreshes the player record.
     void WithDrawCallback();
+
+    /// Tells the backend the WeChat identity kept under "OpenidData".
+    void UpdateToken();
+
+    /// Counts `Time` seconds down, one a second, in the timer group: `Fail` runs at each second still above 0,
+    /// `Succecd` and a refresh of the player record when it reaches 0. A new count replaces the running one; a
+    /// start at 0 or less does nothing.
+    void SetTimerTime(float Time, Action<> Succecd, Action<> Fail);
+
+    /// Shows the countdown from `TimerTime` on the slider (a window of 600 seconds) and, while it exists, the
+    /// text: `str` + `color` + the time + "</color>". A new display replaces the running one.
+    void WithdrawTimer(std::string str, std::string color, Ref<Text> text, Ref<Slider> slider);
 
     /// Whole seconds as "hh:mm:ss", "mm:ss" or "00:ss"; whole days are dropped, halves round to even.
     static std::string FormatTime(float seconds);
 
+    RoutineHandle WithdrawCrt;
+    RoutineHandle WithDrawTimer;
+
 private:
+    Routine CountDown(Action<> Succecd, Action<> Fail);
+    Routine ShowCountDown(std::string str, std::string color, Ref<Text> text, Ref<Slider> slider);
     void SendWithdrawal(const JavaObject& request, const Action<>& Sueeced, bool bCallback);
 };

@@ -2,15 +2,27 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "framework/core/TaskQueue.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/AdData.h"
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/bridge/SdkMain.h"
 #include "game/bridge/SdkUserConst.h"
 #include "game/bridge/TaAPIHelper.h"
+#include "game/core/CMessageConfigData.h"
+#include "game/core/GeneralConfig.h"
+#include "game/core/LuckGiftDrawConfig.h"
+#include "game/core/backend/GetGameDataControl.h"
+#include "game/core/backend/NetConfigTask.h"
+#include "game/core/backend/NetTool.h"
+#include "game/core/board/ClearConfigData.h"
+#include "game/core/board/ClearRewardConfig.h"
+#include "game/core/feature/FunctionOpenControl.h"
+#include "game/core/feature/FunctionParam.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
 
 void ZephRState::OnEnter(const std::shared_ptr<StateEvent>& /*data*/) {
+    NetTool::SetHttpHeader();
     const std::weak_ptr<bool> self = alive;
     SdkMain::Instance().ZephRLogin([this, self](ESdkLoginCode code) {
         if (self.lock())
@@ -59,7 +71,35 @@ void ZephRState::OnLoginComplate() {
         TaAPIHelper::Track(SdkUserConst::USER_FIRST_VISITOR_LOGIN, {{SdkUserConst::USER_FIRST_VISITOR_LOGIN, 0}});
         cache.SetAnyData(ADHandler::ADTAB, adData);
     }
+    NetTool::SetHttpHeader();
     Log::Info("ABtest配置表更新");
     if (cache.GetSdkData().ecpm == -1)
-        SdkMain::Instance().EcpmMonitor({});
+        SdkMain::Instance().EcpmMonitor(OnEcpm);
+}
+
+void ZephRState::OnEcpm(double ecpm) {
+    GetGameDataControl::Instance().UpdateEcpm(UpdateConfig, ecpm);
+}
+
+namespace {
+
+/// Queues the table with the overwrite flag, so that it is fetched again and handed to `onResponse`.
+template <class T>
+void Refetch(const std::string& name, Action<std::shared_ptr<T>> onResponse = {}) {
+    TaskQueue::Instance().PushTask(std::make_shared<NetConfigTask<T>>(name, std::move(onResponse), Action<>(), true));
+}
+
+} // namespace
+
+void ZephRState::UpdateConfig() {
+    Log::Info("UpdateConfig+更新所有配置表");
+    Refetch<ClearConfigData>("ClearConfig");
+    Refetch<LuckGiftDrawConfig>("LuckGiftDraw");
+    Refetch<GeneralConfig>("GeneralConfig");
+    Refetch<ClearRewardConfig>("ClearRewardConfig");
+    Refetch<CMessageConfigData>("TextConfig");
+    Refetch<FunctionrData>("FunctionConfig", [](const std::shared_ptr<FunctionrData>& table) {
+        if (table)
+            FunctionOpenControl::Instance().SetFunctionData(*table);
+    });
 }

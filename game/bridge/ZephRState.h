@@ -23,6 +23,12 @@ public:
     /// The dialog text of a failed login; empty for the codes that change nothing.
     static std::string_view TextFor(ESdkLoginCode loginCode);
 
+    /// Uploads the player's eCPM, then refreshes the server tables.
+    static void OnEcpm(double ecpm);
+
+    /// Fetches the server tables again, each handed to its owner.
+    static void UpdateConfig();
+
 private:
     void OnLoginComplate();
 

@@ -122,3 +122,21 @@ TEST(WithdrawControl, FormatTimeWritesTwoDigitsPerPart) {
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(WithdrawControl::FormatTime(seconds), text) << seconds;
 }
+
+TEST_F(WithdrawControlTest, TheCountdownWarnsEachSecondAndSucceedsAtZeroAndANewOneReplacesIt) {
+    const auto count = [this](float seconds) {
+        control.SetTimerTime(
+            seconds, [this] { heard.emplace_back("done"); }, [this] { heard.emplace_back("tick"); });
+    };
+    count(0);
+    engine.RunFor(2);
+    EXPECT_TRUE(heard.empty());
+
+    count(3);
+    engine.RunFor(1.5);
+    EXPECT_THAT(heard, testing::ElementsAre("tick"));
+    count(2);
+    engine.RunFor(3);
+    EXPECT_THAT(heard, testing::ElementsAre("tick", "tick", "done"));
+    EXPECT_EQ(control.TimerTime, 0);
+}
