@@ -79,3 +79,51 @@ TEST(SdkMain, ErrorCodesAreClassified) {
     for (const auto& [code, status] : cases)
         EXPECT_EQ(SdkMain::analysisErroCode(code), status) << code;
 }
+
+namespace {
+
+/// An SDK whose visitor login fails with the reason given.
+class RefusingSdk final : public InProcessObject {
+public:
+    RefusingSdk() : InProcessObject("com.sdk.tavrel.VqdApi") {
+        Define("initSdk", [](const JavaArguments& a) { return Later(a.at(1), "onInitSuccess", {"ready"}); });
+        Define("init3rdSdk", [](const JavaArguments& a) { return Later(a.at(1), "onInitSuccess", {"ready"}); });
+        Define("touristLogin", [this](const JavaArguments& a) { return Later(a.at(0), "onFail", {reason.load()}); });
+    }
+
+    std::atomic<int> reason = 0;
+
+private:
+    static JavaValue Later(const JavaValue& answer, std::string method, JavaArguments arguments) {
+        const JavaObject target = answer.AsObject();
+        InProcessJava::Get().RunOnJavaThread(
+            [target, method, arguments] { JavaInterop::Get().Call(target, method, JavaType::Void, arguments); });
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(SdkMainTest, EachReasonOfAFailedVisitorLoginGivesItsCodeAndARefusalGivesNone) {
+    const std::pair<ELoginFailStatus, std::vector<ESdkLoginCode>> cases[] = {
+        {ELoginFailStatus::NetError, {ESdkLoginCode::LoginFail}},
+        {ELoginFailStatus::ConfigError, {ESdkLoginCode::LoginFail}},
+        {ELoginFailStatus::UserForbidden, {ESdkLoginCode::Forbidden}},
+        {ELoginFailStatus::Other, {ESdkLoginCode::Forbidden}},
+        {ELoginFailStatus::DeviceForbidden, {ESdkLoginCode::DeviceForbidden}},
+        {ELoginFailStatus::UserRefuse, {}}};
+    const auto sdk = std::make_shared<RefusingSdk>();
+    InProcessJava::Get().Register({.name = "org.lumbri.engine.GamePlayer", .fields = {{"currentActivity", {}}}});
+    InProcessJava::Get().Register(
+        {.name = "com.sdk.tavrel.VqdApi",
+         .statics = {{"getInstance", [sdk](const JavaArguments&) { return JavaValue(JavaObject(sdk)); }}}});
+    for (const auto& [reason, expected] : cases) {
+        sdk->reason = static_cast<int>(reason);
+        std::vector<ESdkLoginCode> codes;
+        SdkMain::Instance().ZephRLogin([&codes](ESdkLoginCode code) { codes.push_back(code); });
+        RunFrames(10);
+        EXPECT_EQ(codes, expected) << EnumName(reason);
+    }
+    // The bridge started with the first login only.
+    EXPECT_EQ(log.Count("InitSdkStart"), 1);
+}

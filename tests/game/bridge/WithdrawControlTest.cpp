@@ -6,6 +6,7 @@
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/bridge/SdkMain.h"
 #include "game/bridge/ZephRAndroidNative.h"
+#include "tests/game/bridge/FakeSdk.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -139,4 +140,18 @@ TEST_F(WithdrawControlTest, TheCountdownWarnsEachSecondAndSucceedsAtZeroAndANewO
     engine.RunFor(3);
     EXPECT_THAT(heard, testing::ElementsAre("tick", "tick", "done"));
     EXPECT_EQ(control.TimerTime, 0);
+}
+
+using WithdrawTrackTest = EngineTest;
+
+TEST_F(WithdrawTrackTest, TheStartOfAWithdrawalIsTrackedWithItsAmountAsTextAndItsStage) {
+    const auto sdk = FakeSdk::Attach();
+    SdkDataSet record;
+    record.nickname = "Fox";
+    SdkLocalCacal::Instance().SetSdkData(record);
+    WithdrawControl::Instance().PushStartWithdrawTrack(0, 0.3);
+    ASSERT_EQ(sdk->Events().size(), 1u);
+    EXPECT_EQ(sdk->Events()[0].name, "start_withdrawing");
+    EXPECT_EQ(sdk->Events()[0].properties, R"({"scene_id":"red_pack_redeem","withdrawal_method":0,"amount":"0.3",)"
+                                           R"("total":0,"name":"Fox","platform_id":0,"statu":0})");
 }
