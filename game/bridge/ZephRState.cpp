@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "framework/core/TaskQueue.h"
 #include "framework/ui/GameUIManager.h"
+#include "game/bridge/AdConfigData.h"
 #include "game/bridge/AdData.h"
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/bridge/SdkMain.h"
@@ -23,6 +24,8 @@
 
 void ZephRState::OnEnter(const std::shared_ptr<StateEvent>& /*data*/) {
     NetTool::SetHttpHeader();
+    TaskQueue::Instance().PushTask(std::make_shared<NetConfigTask<AdConfigData>>(
+        "ad_config", Action<std::shared_ptr<AdConfigData>>(), Action<>(), false));
     const std::weak_ptr<bool> self = alive;
     SdkMain::Instance().ZephRLogin([this, self](ESdkLoginCode code) {
         if (self.lock())
@@ -73,6 +76,7 @@ void ZephRState::OnLoginComplate() {
     }
     NetTool::SetHttpHeader();
     Log::Info("ABtest配置表更新");
+    GameDataManager::Instance().LoadConfig<AdConfigData>("ad_config", {}, nullptr);
     if (cache.GetSdkData().ecpm == -1)
         SdkMain::Instance().EcpmMonitor(OnEcpm);
 }
@@ -93,6 +97,7 @@ void Refetch(const std::string& name, Action<std::shared_ptr<T>> onResponse = {}
 
 void ZephRState::UpdateConfig() {
     Log::Info("UpdateConfig+更新所有配置表");
+    Refetch<AdConfigData>("ad_config");
     Refetch<ClearConfigData>("ClearConfig");
     Refetch<LuckGiftDrawConfig>("LuckGiftDraw");
     Refetch<GeneralConfig>("GeneralConfig");
