@@ -6,6 +6,7 @@
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/AdConfigData.h"
 #include "game/bridge/AdData.h"
+#include "game/bridge/CloudConfigData.h"
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/bridge/SdkMain.h"
 #include "game/bridge/SdkUserConst.h"
@@ -98,6 +99,7 @@ void Refetch(const std::string& name, Action<std::shared_ptr<T>> onResponse = {}
 void ZephRState::UpdateConfig() {
     Log::Info("UpdateConfig+更新所有配置表");
     Refetch<AdConfigData>("ad_config");
+    Refetch<CloudConfigData>("CloudConfig");
     Refetch<ClearConfigData>("ClearConfig");
     Refetch<LuckGiftDrawConfig>("LuckGiftDraw");
     Refetch<GeneralConfig>("GeneralConfig");
