@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/IState.h"
+#include "game/bridge/AdConfigData.h"
 #include "game/bridge/ESdkLoginCode.h"
 
 #include <memory>
@@ -19,6 +20,9 @@ public:
 
     /// Shows the code's dialog, or runs the login-complete steps.
     void OnZephRLogin(ESdkLoginCode loginCode);
+
+    /// Does nothing; kept for the ad table's rows.
+    void AddAdEvent(const AdConfigData& /*data*/) {}
 
     /// The dialog text of a failed login; empty for the codes that change nothing.
     static std::string_view TextFor(ESdkLoginCode loginCode);
