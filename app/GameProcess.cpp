@@ -22,6 +22,9 @@ GameProcess::GameProcess(const StartOptions& options) {
 GameProcess::~GameProcess() {
     // The game's last requests end with the engine, before the backend that answers them goes.
     engine.reset();
+    if (sandboxSdk)
+        sandboxSdk->Detach();
+    sandboxSdk.reset();
     if (sandbox)
         sandbox->Stop();
 }
@@ -30,6 +33,9 @@ void GameProcess::StartSandbox(const std::string& dataFolder) {
     sandbox = std::make_unique<SandboxBackend>();
     sandbox->Start(dataFolder + "/sandbox", Clock::Get());
     SandboxAdService::Register(settings.sandbox.ads);
+    const SandboxSettings& outcomes = settings.sandbox;
+    sandboxSdk = SandboxAccountSdk::Register(
+        *sandbox, dataFolder + "/sandbox", {.login = outcomes.login, .wechat = outcomes.wechat, .ecpm = outcomes.ecpm});
     BackendSettings& backend = settings.backend;
     backend.production_host = backend.staging_host = sandbox->Host();
     backend.ca_file = sandbox->CaFile();

@@ -5,6 +5,7 @@
 #include "app/StartOptions.h"
 #include "engine/Engine.h"
 #include "sandbox/SandboxBackend.h"
+#include "sandbox/sdk/SandboxAccountSdk.h"
 
 /// One run of the game: the data folder and its log, the settings, the engine and the first scene. Everything
 /// is torn down in the reverse order of building.
@@ -26,7 +27,7 @@ public:
 private:
     static EngineOptions MakeEngineOptions(const StartOptions& options, const AppSettings& settings);
 
-    /// Starts the local backend when no other is set, and points the settings at it.
+    /// Starts the local backend and the account SDK that stands beside it, and points the settings at it.
     void StartSandbox(const std::string& dataFolder);
 
     /// Hands the network what it needs to reach and trust the backend.
@@ -36,4 +37,5 @@ private:
     AppSettings settings;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<SandboxBackend> sandbox;
+    std::shared_ptr<SandboxAccountSdk> sandboxSdk;
 };
