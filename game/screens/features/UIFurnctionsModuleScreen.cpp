@@ -5,6 +5,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/Scheduler.h"
 #include "framework/ui/GameUIManager.h"
+#include "game/bridge/AdPlayManger.h"
 #include "game/bridge/EncryptionData.h"
 #include "game/bridge/SdkEventConst.h"
 #include "game/bridge/TaAPIHelper.h"
@@ -131,8 +132,7 @@ void UIFurnctionsModuleScreen::OnDayRewad() {
 void UIFurnctionsModuleScreen::ShowAd() {
     TaAPIHelper::Track(SdkEventConst::DAILY_REPACK_CLICK,
                        {{"redpack_reward", reward}, {"reward_counts", static_cast<int32_t>(remain_times)}});
-    if (const auto& show = FeatureLinks::Get().LoadAndShow)
-        show(dailyRedAd, Strong([this] { Receive(); }));
+    AdPlayManger::Instance().LoadAndShow(dailyRedAd, Strong([this] { Receive(); }));
 }
 
 // The ad has been watched to its end: the claim's reply is handled even when the module has closed meanwhile.

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-/// The level red packet's calls into the parts of the game that answer for the older board, the tutorial, the ad
-/// rules, the reward animations and the time texts. Each of those parts fills its own entries when it starts (the calls
-/// shared with the other feature screens are in `FeatureLinks`). An entry left empty does nothing or gives nothing: no
-/// ad gate lets an ad through, and no tutorial step is running. Main thread only.
+/// The level red packet's calls into the parts of the game that answer for the older board, the tutorial, the
+/// reward animations and the time texts. Each of those parts fills its own entries when it starts. An entry left
+/// empty does nothing or gives nothing: no tutorial step is running and no older board has a map. Main thread
+/// only.
 struct RedPacketLinks {
     /// Whether the older board has a map, and its start of the next level.
     std::function<bool()> HasOldBoardMap;
@@ -26,30 +26,6 @@ struct RedPacketLinks {
 
     /// Completes step 201 and stops the guide screen's animation.
     Action<> CompleteGuideStep201;
-
-    // The ad rules and the ad service.
-
-    /// The counter gate of an ad name and position: runs the first action when it lets the request through and
-    /// the second when it refuses.
-    Action<const std::string&, int, const Action<>&, const Action<>&> SetAdIsPlay;
-
-    /// Whether the counter of the ad name has reached the value of the position.
-    std::function<bool(const std::string&, int)> GetAdIsPlayCount;
-
-    /// Whether the player's stage is one at which an interstitial is due.
-    std::function<bool()> GetInterstitialAdPlayInfo;
-
-    /// Shows the interstitial of that position, without callbacks.
-    Action<int> ShowInterstitial;
-
-    /// Loads the feed ad of that position; the first action runs once it has loaded, the second once it has
-    /// closed.
-    Action<int, const Action<>&, const Action<>&> LoadFeed;
-    Action<int> ShowFeed;
-    Action<int> CloseFeed;
-
-    /// Removes the feed view of that position.
-    Action<int> RemveFeedView;
 
     // The reward animations.
 

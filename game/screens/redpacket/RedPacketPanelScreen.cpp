@@ -8,6 +8,8 @@
 #include "engine/storage/Preferences.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/SoundPlayer.h"
+#include "game/bridge/AdManagerNative.h"
+#include "game/bridge/AdPlayManger.h"
 #include "game/bridge/EncryptionData.h"
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/bridge/TaAPIHelper.h"
@@ -22,7 +24,6 @@
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/feature/FunctionOpenControl.h"
-#include "game/screens/features/FeatureLinks.h"
 #include "game/screens/redpacket/RedPacketLinks.h"
 
 REGISTER_COMPONENT(RedPacketPanelCtrl);
@@ -41,8 +42,7 @@ void SetLabel(const Ref<Button>& button, const std::string& text) {
 }
 
 int AdData(int position) {
-    const auto& lookup = BackendLinks::Get().GetAdData;
-    return lookup ? lookup(position) : 0;
+    return AdPlayManger::Instance().GetAdData(position);
 }
 
 const PlayerGameData& Player() {
@@ -122,31 +122,25 @@ void RedPacketPanelScreen::SetGuideStage() {
     }
     CheckGuideTime(mParam->create_time);
 
-    const RedPacketLinks& links = RedPacketLinks::Get();
-    if (!links.SetAdIsPlay)
-        return;
-    links.SetAdIsPlay("StageInfoCount", 301, Weak([this] { ShowFeed(); }), {});
+    AdPlayManger::Instance().SetAdIsPlay("StageInfoCount", 301, {}, Weak([this] { ShowFeed(); }));
 }
 
 void RedPacketPanelScreen::ShowFeed() {
     Log::Info("云控信息流开启");
-    const RedPacketLinks& links = RedPacketLinks::Get();
-    if (!links.LoadFeed)
-        return;
-    // Loaded after the panel has closed, the feed ad is closed at once instead of shown.
+    // A feed ad that loads or shows after the panel has closed is closed at once.
     const Lifetime life = Life();
-    links.LoadFeed(
-        feedAd,
-        [life] {
-            const RedPacketLinks& now = RedPacketLinks::Get();
-            const Action<int>& act = life.IsAlive() ? now.ShowFeed : now.CloseFeed;
-            if (act)
-                act(feedAd);
-        },
-        [] {
-            if (const auto& close = RedPacketLinks::Get().CloseFeed)
-                close(feedAd);
-        });
+    const auto close = [] { AdPlayManger::Instance().CloseReedAd(feedAd); };
+    AdPlayManger::Instance().LoadAd(feedAd, [life, close] {
+        if (!life.IsAlive()) {
+            close();
+            return;
+        }
+        const auto shown = [life, close] {
+            if (!life.IsAlive())
+                close();
+        };
+        AdPlayManger::Instance().ShowAd(feedAd, 0, {}, shown, {}, close);
+    });
 }
 
 void RedPacketPanelScreen::GuideStep(bool bGuide) {
@@ -178,8 +172,7 @@ void RedPacketPanelScreen::SeeAd() {
     }
     if (IsDoubleClick())
         return;
-    if (const auto& show = FeatureLinks::Get().LoadAndShow)
-        show(rewardedAd, Strong([this] { RedpacketDataUpdate(true); }));
+    AdPlayManger::Instance().LoadAndShow(rewardedAd, Strong([this] { RedpacketDataUpdate(true); }));
 }
 
 bool RedPacketPanelScreen::IsDoubleClick() {
@@ -195,20 +188,19 @@ void RedPacketPanelScreen::AdNextPlay() {
     Log::Info("关卡数：{0}", stage);
     Log::Info("插屏开始弹出关卡数：{0}", AdData(401));
     Log::Info("激励开始弹出关卡数{0}", AdData(402));
-    const RedPacketLinks& links = RedPacketLinks::Get();
+    AdPlayManger& ads = AdPlayManger::Instance();
     if (stage >= AdData(402)) {
-        if (links.GetAdIsPlayCount && links.GetAdIsPlayCount("RedpacketAd", 501)) {
+        if (ads.GetAdIsPlayCount("RedpacketAd", 501)) {
             SeeAd();
             Log::Info("SeeAd:");
-            SetAdCount(1);
+            ads.SetAdData("RedpacketAd", 1);
             return;
         }
-        SetAdCount(Preferences::Get().GetInt("RedpacketAd", 1) + 1);
+        ads.SetAdData("RedpacketAd", Preferences::Get().GetInt("RedpacketAd", 1) + 1);
     }
     Log::Info("GetInterstitialAdPlayInfo:");
-    if (links.GetInterstitialAdPlayInfo && links.GetInterstitialAdPlayInfo()) {
-        if (links.ShowInterstitial)
-            links.ShowInterstitial(interstitialAd);
+    if (ads.GetInterstitialAdPlayInfo()) {
+        ads.LoadAndShow(interstitialAd);
     } else if (AdData(401) < stage) {
         PlayInterstitialAd();
         return;
@@ -216,33 +208,20 @@ void RedPacketPanelScreen::AdNextPlay() {
     RedetDataUpLoding(false);
 }
 
-void RedPacketPanelScreen::SetAdCount(int count) {
-    Preferences& preferences = Preferences::Get();
-    preferences.SetInt("RedpacketAd", count);
-    preferences.Save();
-}
-
 void RedPacketPanelScreen::PlayInterstitialAd() {
     if (IsDoubleClick())
         return;
-    const RedPacketLinks& links = RedPacketLinks::Get();
-    if (!links.SetAdIsPlay) {
-        RedetDataUpLoding(false);
-        return;
-    }
-    links.SetAdIsPlay("Stage_OverCount", 101, Strong([this] {
-                          RedetDataUpLoding(false);
-                          if (const auto& show = RedPacketLinks::Get().ShowInterstitial)
-                              show(interstitialAd);
-                      }),
-                      Strong([this] { RedetDataUpLoding(false); }));
+    AdPlayManger::Instance().SetAdIsPlay("Stage_OverCount", 101, Strong([this] { RedetDataUpLoding(false); }),
+                                         Strong([this] {
+                                             RedetDataUpLoding(false);
+                                             AdPlayManger::Instance().LoadAndShow(interstitialAd);
+                                         }));
 }
 
 void RedPacketPanelScreen::RedetDataUpLoding(bool bSeeAd) {
     Log::Info("bSeeAd:{0}", bSeeAd);
     RedpacketDataUpdate(bSeeAd);
-    if (const auto& close = RedPacketLinks::Get().CloseFeed)
-        close(feedAd);
+    AdPlayManger::Instance().CloseReedAd(feedAd);
 }
 
 void RedPacketPanelScreen::RedpacketDataUpdate(bool bSeeAd) {
@@ -299,9 +278,9 @@ void RedPacketPanelScreen::UpLoadingTrack(const RedpacketLevelData& reply, bool 
 void RedPacketPanelScreen::UpdateData(float money, bool bIsSee, int golden) {
     if (!isClosing)
         CloseSelf();
+    if (const std::optional<std::string> placement = AdPlayManger::Instance().GetAdConfigInfoId(feedAd))
+        AdManagerNative::Instance().RemveFeedView(*placement);
     const RedPacketLinks& links = RedPacketLinks::Get();
-    if (links.RemveFeedView)
-        links.RemveFeedView(feedAd);
     const auto gain = [](std::string reason, JavaValue amount, JavaValue after) {
         return SdkProperties{{"change_reason", std::move(reason)},
                              {"change_amount", std::move(amount)},

@@ -97,7 +97,6 @@ private:
     void Claim(float amount);
     bool IsDoubleClick();
     void ShowFeed();
-    static void SetAdCount(int count);
     Routine Timeer();
 
     Ref<RedPacketPanelCtrl> mCtrl;

@@ -12,7 +12,6 @@ protected:
     FunctionStageToolTest() {
         FeatureLinks& links = FeatureLinks::Get();
         links.OpenUIFlapScreen = [this](const std::string& text) { heard.push_back("toast " + text); };
-        links.LoadAndShow = [this](int position, const Action<>&) { heard.push_back(Format("ad {0}", position)); };
     }
 
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();

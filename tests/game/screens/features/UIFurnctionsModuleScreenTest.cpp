@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/core/EventManager.h"
 #include "framework/ui/GameUIManager.h"
+#include "game/bridge/AdConfigData.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/backend/DayBoxGuideData.h"
@@ -14,6 +15,7 @@
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/features/FeatureLinks.h"
+#include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
 #include "tests/support/EngineTest.h"
@@ -28,10 +30,6 @@ protected:
         Connect();
         FeatureLinks& links = FeatureLinks::Get();
         links.OpenUIFlapScreen = [this](const std::string& text) { heard.push_back("toast " + text); };
-        links.LoadAndShow = [this](int position, const Action<>& success) {
-            heard.push_back(Format("ad {0}", position));
-            adSuccess = success;
-        };
         links.LoadGetTipPanel = [this](int kind, float money, int golden) {
             heard.push_back(Format("pop-up {0} {1} {2}", kind, money, golden));
         };
@@ -40,6 +38,15 @@ protected:
         for (const int id : {101, 102, 103})
             table.data.FunctionConfig.push_back({id, "", 1, id - 100, "", 0, 0});
         FunctionOpenControl::Instance().SetFunctionData(table);
+        auto ads = std::make_shared<AdConfigData>();
+        ads->data.ad_config = {{.ad_config_id = 107, .mPlacementId = "reward-107", .ad_type = "1"}};
+        GameDataManager::Instance().configDic["ad_config"] = ads;
+    }
+
+    /// The rewarded ad last asked for is watched to its end.
+    void CompleteAd() {
+        ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+        RunFrames(4);
     }
 
     void Open() {
@@ -83,13 +90,13 @@ protected:
     }
 
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
+    std::shared_ptr<FakeAdService> ads = FakeAdService::Attach();
     Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
     GameUIManager& manager = GameUIManager::Instance();
     Camera& camera = manager.uiCamera();
     std::shared_ptr<UIFurnctionsModuleScreen> module;
     Ref<UIFurnctionsModuleCtrl> view;
     std::vector<std::string> heard;
-    Action<> adSuccess;
 };
 
 } // namespace
@@ -132,13 +139,14 @@ TEST_F(UIFurnctionsModuleScreenTest, ACompletedAdClaimsTheDailyRedPacketAndShows
     Tap(view->btn_DayRewad);
     Settle();
     EXPECT_TRUE(Bodies().empty()) << "nothing is claimed before the ad has completed";
-    adSuccess();
+    EXPECT_THAT(ads->Calls(), testing::Contains("showRewardAd reward-107"));
+    CompleteAd();
     Settle();
     ASSERT_EQ(Bodies().size(), 1U);
     const Json body = Json::Parse(Bodies()[0]);
     EXPECT_FALSE(body["st"].ToString().empty());
     EXPECT_EQ(body["stage_num"].ToString(), "0");
-    EXPECT_THAT(heard, testing::ElementsAre("ad 107", "pop-up 2 0.05 0"));
+    EXPECT_THAT(heard, testing::ElementsAre("pop-up 2 0.05 0"));
     EXPECT_THAT(Events(), testing::ElementsAre(R"(daily_repack_click {"redpack_reward":1.2,"reward_counts":3})",
                                                R"(daily_repack_reward {"redpack_reward":"1.25","reward_counts":3})"));
     EXPECT_THAT(Requests(), testing::Contains("POST " + NetToolConst::GET_USERDATA));
@@ -153,7 +161,8 @@ TEST_F(UIFurnctionsModuleScreenTest, AClaimThatFailsOrLacksItsDataShowsNoReward)
         Answer(claimPath, answer);
         heard.clear();
         Tap(view->btn_DayRewad);
-        adSuccess();
+        RunFrames(4);
+        CompleteAd();
         Settle();
         log.TakeErrors("is not a number");
         EXPECT_THAT(heard, testing::Not(testing::Contains(testing::StartsWith("pop-up")))) << answer;

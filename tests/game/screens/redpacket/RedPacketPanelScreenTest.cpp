@@ -4,13 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/GameUIManager.h"
+#include "game/bridge/AdConfigData.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameGlobeData.h"
 #include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/NetToolConst.h"
-#include "game/screens/features/FeatureLinks.h"
 #include "game/screens/redpacket/RedPacketLinks.h"
+#include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
 #include "tests/support/EngineTest.h"
@@ -24,10 +25,9 @@ protected:
     RedPacketPanelScreenTest()
         : ClaimBackend({{claimPath, R"({"status":200,"data":{"money":0.5,"gloden":30,"red_pack_count_show":2}})"}}) {
         Connect();
-        FeatureLinks::Get().LoadAndShow = [this](int position, const Action<>& success) {
-            heard.push_back(Format("ad {0}", position));
-            adSuccess = success;
-        };
+        auto table = std::make_shared<AdConfigData>();
+        table->data.ad_config = {{.ad_config_id = 101, .mPlacementId = "reward-101", .ad_type = "1"}};
+        GameDataManager::Instance().configDic["ad_config"] = table;
         RedPacketLinks& links = RedPacketLinks::Get();
         links.IsGuideStep201 = [this] { return isGuide; };
         links.CompleteGuideStep201 = [this] { heard.emplace_back("guide done"); };
@@ -76,14 +76,20 @@ protected:
         return events;
     }
 
+    /// The rewarded ad last asked for is watched to its end.
+    void CompleteAd() {
+        ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+        RunFrames(4);
+    }
+
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
+    std::shared_ptr<FakeAdService> ads = FakeAdService::Attach();
     Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
     GameUIManager& manager = GameUIManager::Instance();
     Camera& camera = manager.uiCamera();
     std::shared_ptr<RedPacketPanelScreen> panel;
     Ref<RedPacketPanelCtrl> view;
     std::vector<std::string> heard;
-    Action<> adSuccess;
     bool isGuide = false;
 };
 
@@ -170,10 +176,13 @@ TEST_F(RedPacketPanelScreenTest, OutsideTheGuideTheDoubledClaimWaitsForAComplete
     Tap(view->Lottery_btn);
     Tap(view->Lottery_btn);
     Settle();
-    EXPECT_THAT(heard, testing::ElementsAre("ad 101"));
+    EXPECT_THAT(ads->Calls(), testing::ElementsAre("loadRewardAd reward-101", "showRewardAd reward-101"));
     EXPECT_TRUE(Bodies().empty());
 
-    adSuccess();
+    ads->Send(0, "onAdDismiss");
+    Settle();
+    EXPECT_TRUE(Bodies().empty()) << "an ad closed early grants nothing";
+    CompleteAd();
     Settle();
     EXPECT_EQ(log.TakeErrors("The SDK's pass failed"), 1);
     ASSERT_EQ(Bodies().size(), 1U);
