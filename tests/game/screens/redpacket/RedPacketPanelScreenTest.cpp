@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/AdConfigData.h"
@@ -216,4 +217,24 @@ TEST_F(RedPacketPanelScreenTest, OutsideTheGuideThePlainServerClaimAppearsAfterT
     EXPECT_FALSE(view->Next_btn->Object().ActiveSelf());
     RunFrames(20);
     EXPECT_TRUE(view->Next_btn->Object().ActiveSelf());
+}
+
+TEST_F(RedPacketPanelScreenTest, ThePlainServerClaimCountsTowardsTheAdAndPostsWithoutIt) {
+    isGuide = true;
+    Open();
+    isGuide = false;
+    panel->GuideStep(false);
+    RunFrames(190);
+    Tap(view->Next_btn);
+    Settle();
+    EXPECT_EQ(log.TakeErrors("The SDK's pass failed"), 1);
+    EXPECT_EQ(Preferences::Get().GetInt("RedpacketAd"), 2) << "the ad gate of the doubled claim counts this claim";
+    ASSERT_EQ(Bodies().size(), 1U);
+    EXPECT_EQ(Json::Parse(Bodies()[0])["is_excitation"].ToString(), "false");
+    EXPECT_THAT(heard, testing::ElementsAre("red 0.5"));
+    EXPECT_THAT(Events(), testing::Contains(R"(level_pass_next {"next_click":2})"));
+    EXPECT_THAT(
+        Events(),
+        testing::Contains(R"(red_pack_get {"change_reason":"level_pass_add","change_amount":"0.5","amount_after":0})"));
+    EXPECT_FALSE(manager.IsHasUI<RedPacketPanelScreen>());
 }
