@@ -224,7 +224,11 @@ void RedPacketPanelScreen::RedetDataUpLoding(bool bSeeAd) {
     AdPlayManger::Instance().CloseReedAd(feedAd);
 }
 
+// One claim is in flight at a time, so that a second tap cannot be paid twice; a refused one may be sent again.
 void RedPacketPanelScreen::RedpacketDataUpdate(bool bSeeAd) {
+    if (isPosting)
+        return;
+    isPosting = true;
     const std::string& userId = GameDataManager::Instance().userInfo.UserID;
     PassGate gate;
     if (const std::optional<int> uid = ParseInt(userId))
@@ -241,6 +245,7 @@ void RedPacketPanelScreen::RedpacketDataUpdate(bool bSeeAd) {
     Action<const RedpacketLevelData&> onReply = Strong([this, bSeeAd](const RedpacketLevelData& reply) {
         if (!reply.IsGranted()) {
             Log::Warning("The level red packet's claim was refused with status {0}", reply.status);
+            isPosting = false;
             return;
         }
         Log::Info("调用通关");
@@ -249,7 +254,8 @@ void RedPacketPanelScreen::RedpacketDataUpdate(bool bSeeAd) {
         UpdateData(reply.data->money, bSeeAd, reply.data->gloden);
         GameDataManager::Instance().functionStage.bSurprised = false;
     });
-    NetTool::PostAsync<PassGate, RedpacketLevelData>(NetToolConst::GETLEVELDATA, gate, onReply, nullptr);
+    const Action<const std::string&> onFail = Strong([this](const std::string&) { isPosting = false; });
+    NetTool::PostAsync<PassGate, RedpacketLevelData>(NetToolConst::GETLEVELDATA, gate, onReply, onFail);
 }
 
 void RedPacketPanelScreen::UpLoadingTrack(const RedpacketLevelData& reply, bool bSeeAd) {

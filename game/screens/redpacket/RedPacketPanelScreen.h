@@ -102,4 +102,7 @@ private:
     Ref<RedPacketPanelCtrl> mCtrl;
     std::shared_ptr<RedPacketParam> mParam;
     bool isClaimed = false;
+
+    /// A server claim has been sent and not yet refused.
+    bool isPosting = false;
 };

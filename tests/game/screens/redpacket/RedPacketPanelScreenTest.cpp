@@ -175,7 +175,6 @@ TEST_F(RedPacketPanelScreenTest, OutsideTheGuideTheDoubledClaimWaitsForAComplete
     Open();
     isGuide = false;
     Tap(view->Lottery_btn);
-    Tap(view->Lottery_btn);
     Settle();
     EXPECT_THAT(ads->Calls(), testing::ElementsAre("loadRewardAd reward-101", "showRewardAd reward-101"));
     EXPECT_TRUE(Bodies().empty());
@@ -193,6 +192,7 @@ TEST_F(RedPacketPanelScreenTest, OutsideTheGuideTheDoubledClaimWaitsForAComplete
 TEST_F(RedPacketPanelScreenTest, AReplyThatFailsOrLacksItsDataShowsNoReward) {
     const std::string replies[] = {R"({"status":500,"data":{"money":0.5,"gloden":30}})", R"({"status":200})",
                                    R"({"status":200,"data":null})", "<html>busy</html>"};
+    size_t sent = 0;
     for (const std::string& answer : replies) {
         Answer(claimPath, answer);
         heard.clear();
@@ -200,6 +200,10 @@ TEST_F(RedPacketPanelScreenTest, AReplyThatFailsOrLacksItsDataShowsNoReward) {
         Open();
         Tap(view->Lottery_btn);
         Settle();
+        Tap(view->Lottery_btn);
+        Settle();
+        sent += 2;
+        EXPECT_EQ(Bodies().size(), sent) << "a refused claim may be sent again: " << answer;
         EXPECT_THAT(heard, testing::Not(testing::Contains(testing::StartsWith("red")))) << answer;
         EXPECT_THAT(Requests(), testing::Not(testing::Contains("POST " + NetToolConst::GET_USERDATA))) << answer;
         EXPECT_TRUE(manager.IsHasUI<RedPacketPanelScreen>()) << answer;
@@ -226,10 +230,11 @@ TEST_F(RedPacketPanelScreenTest, ThePlainServerClaimCountsTowardsTheAdAndPostsWi
     panel->GuideStep(false);
     RunFrames(190);
     Tap(view->Next_btn);
+    panel->RedetDataUpLoding(false);
     Settle();
     EXPECT_EQ(log.TakeErrors("The SDK's pass failed"), 1);
     EXPECT_EQ(Preferences::Get().GetInt("RedpacketAd"), 2) << "the ad gate of the doubled claim counts this claim";
-    ASSERT_EQ(Bodies().size(), 1U);
+    ASSERT_EQ(Bodies().size(), 1U) << "a second claim waits for the first";
     EXPECT_EQ(Json::Parse(Bodies()[0])["is_excitation"].ToString(), "false");
     EXPECT_THAT(heard, testing::ElementsAre("red 0.5"));
     EXPECT_THAT(Events(), testing::Contains(R"(level_pass_next {"next_click":2})"));
