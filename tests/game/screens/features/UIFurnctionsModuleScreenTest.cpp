@@ -1,0 +1,214 @@
+#include "game/screens/features/UIFurnctionsModuleScreen.h"
+
+#include "engine/base/Format.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/core/EventManager.h"
+#include "framework/ui/GameUIManager.h"
+#include "game/bridge/AdConfigData.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/backend/DayBoxGuideData.h"
+#include "game/core/backend/DayRedStageData.h"
+#include "game/core/backend/DayTaskData.h"
+#include "game/core/backend/LevelRewadData.h"
+#include "game/core/backend/NetToolConst.h"
+#include "game/core/feature/FunctionOpenControl.h"
+#include "game/screens/features/FeatureLinks.h"
+#include "tests/game/bridge/FakeAdService.h"
+#include "tests/game/bridge/FakeSdk.h"
+#include "tests/game/screens/ClaimBackend.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+const std::string claimPath = NetToolConst::GET_DAYRED;
+
+class UIFurnctionsModuleScreenTest : public ClaimBackend, public EngineTest {
+protected:
+    UIFurnctionsModuleScreenTest() : ClaimBackend({{claimPath, R"({"status":200,"data":{"reward":"1.25"}})"}}) {
+        Connect();
+        FeatureLinks& links = FeatureLinks::Get();
+        links.OpenUIFlapScreen = [this](const std::string& text) { heard.push_back("toast " + text); };
+        links.LoadGetTipPanel = [this](int kind, float money, int golden) {
+            heard.push_back(Format("pop-up {0} {1} {2}", kind, money, golden));
+        };
+        links.UpdateTaskStage = [this](bool claimable) { heard.push_back(Format("task {0}", claimable)); };
+        FunctionrData table;
+        for (const int id : {101, 102, 103})
+            table.data.FunctionConfig.push_back({id, "", 1, id - 100, "", 0, 0});
+        FunctionOpenControl::Instance().SetFunctionData(table);
+        auto ads = std::make_shared<AdConfigData>();
+        ads->data.ad_config = {{.ad_config_id = 107, .mPlacementId = "reward-107", .ad_type = "1"}};
+        GameDataManager::Instance().configDic["ad_config"] = ads;
+    }
+
+    /// The rewarded ad last asked for is watched to its end.
+    void CompleteAd() {
+        ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+        RunFrames(4);
+    }
+
+    void Open() {
+        manager.OpenUI<UIFurnctionsModuleScreen>();
+        RunFrames(5);
+        module = manager.GetUI<UIFurnctionsModuleScreen>();
+        ASSERT_TRUE(module);
+        view = module->View<UIFurnctionsModuleCtrl>();
+    }
+
+    /// A tap through the real pointer path.
+    void Tap(const Ref<Button>& button) {
+        const Vec3 screen = camera.WorldToScreenPoint(button->Object().transform.Position());
+        EXPECT_TRUE(manager.eventSystem().WouldTapReach(button->Object(), Vec2(screen))) << button->Object().name;
+        Input::Get().PressPointer(screen);
+        RunFrames(1);
+        Input::Get().ReleasePointer(screen);
+        RunFrames(1);
+    }
+
+    /// Lets the exchanges finish; the refresh that a claim starts is refused by this backend.
+    void Settle() { RunFrames(20); }
+
+    void DayState(int remain, double reward) {
+        DayRedStageData state;
+        state.data = {remain, reward};
+        state.status = 200;
+        EventManager::SprotoBroadcastMessage(state);
+    }
+
+    std::vector<bool> Entries() const {
+        return {view->btn_Level->Object().ActiveSelf(), view->obj_DayRed->ActiveSelf(),
+                view->btn_DayBox->Object().ActiveSelf()};
+    }
+
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        for (const FakeSdk::Event& event : sdk->Events())
+            events.push_back(event.name + " " + event.properties);
+        return events;
+    }
+
+    std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
+    std::shared_ptr<FakeAdService> ads = FakeAdService::Attach();
+    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
+    GameUIManager& manager = GameUIManager::Instance();
+    Camera& camera = manager.uiCamera();
+    std::shared_ptr<UIFurnctionsModuleScreen> module;
+    Ref<UIFurnctionsModuleCtrl> view;
+    std::vector<std::string> heard;
+};
+
+} // namespace
+
+TEST_F(UIFurnctionsModuleScreenTest, TheEntriesFollowTheFeaturesAtEachStartOfAGame) {
+    int& stage = GameDataManager::Instance().Userdata.stage_num;
+    Open();
+    EXPECT_THAT(Entries(), testing::ElementsAre(false, false, false));
+    const std::pair<int, std::vector<bool>> cases[] = {
+        {1, {true, false, false}}, {3, {true, true, true}}, {2, {true, true, false}}};
+    for (const auto& [reached, shown] : cases) {
+        stage = reached;
+        EXPECT_NE(Entries(), shown) << "before the event, at stage " << reached;
+        Game::EventManager::OnStartGame.BroadcastMessage();
+        EXPECT_EQ(Entries(), shown) << "at stage " << reached;
+    }
+}
+
+TEST_F(UIFurnctionsModuleScreenTest, WithNoClaimLeftTheEntryRestsAndATapOnlyToasts) {
+    GameDataManager::Instance().Userdata.stage_num = 3;
+    Open();
+    DayState(0, 1.2);
+    EXPECT_EQ(view->Txt_DayCount->text, "0/10");
+    EXPECT_EQ(view->Txt_DayRewad->text, "0<size= 14>元</size>");
+    EXPECT_TRUE(view->obj_RestTip->ActiveSelf());
+    Tap(view->btn_DayRewad);
+    EXPECT_THAT(heard, testing::ElementsAre("toast 今日次数已用完"));
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(UIFurnctionsModuleScreenTest, ACompletedAdClaimsTheDailyRedPacketAndShowsTheGain) {
+    GameDataManager::Instance().Userdata.stage_num = 3;
+    Open();
+    DayState(3, 1.2);
+    EXPECT_EQ(view->Txt_DayCount->text, "3/10");
+    EXPECT_EQ(view->Txt_DayRewad->text, "1.2<size= 14>元</size>");
+    EXPECT_FLOAT_EQ(view->Slider->Value(), 3);
+    EXPECT_FALSE(view->obj_RestTip->ActiveSelf());
+
+    Tap(view->btn_DayRewad);
+    Settle();
+    EXPECT_TRUE(Bodies().empty()) << "nothing is claimed before the ad has completed";
+    EXPECT_THAT(ads->Calls(), testing::Contains("showRewardAd reward-107"));
+    CompleteAd();
+    Settle();
+    ASSERT_EQ(Bodies().size(), 1U);
+    const Json body = Json::Parse(Bodies()[0]);
+    EXPECT_FALSE(body["st"].ToString().empty());
+    EXPECT_EQ(body["stage_num"].ToString(), "0");
+    EXPECT_THAT(heard, testing::ElementsAre("pop-up 2 0.05 0"));
+    EXPECT_THAT(Events(), testing::ElementsAre(R"(daily_repack_click {"redpack_reward":1.2,"reward_counts":3})",
+                                               R"(daily_repack_reward {"redpack_reward":"1.25","reward_counts":3})"));
+    EXPECT_THAT(Requests(), testing::Contains("POST " + NetToolConst::GET_USERDATA));
+}
+
+TEST_F(UIFurnctionsModuleScreenTest, AClaimThatFailsOrLacksItsDataShowsNoReward) {
+    GameDataManager::Instance().Userdata.stage_num = 3;
+    Open();
+    DayState(3, 1.2);
+    for (const std::string answer : {R"({"status":500,"data":{"reward":"9"}})", R"({"status":200})",
+                                     R"({"status":200,"data":{"reward":"lots"}})", "<html>busy</html>"}) {
+        Answer(claimPath, answer);
+        heard.clear();
+        Tap(view->btn_DayRewad);
+        RunFrames(4);
+        CompleteAd();
+        Settle();
+        log.TakeErrors("is not a number");
+        EXPECT_THAT(heard, testing::Not(testing::Contains(testing::StartsWith("pop-up")))) << answer;
+        EXPECT_THAT(Requests(), testing::Not(testing::Contains("POST " + NetToolConst::GET_USERDATA))) << answer;
+    }
+}
+
+TEST_F(UIFurnctionsModuleScreenTest, TheChestTheLevelRewardsAndTheTasksFillTheirEntries) {
+    Open();
+    LevelRewadData levels;
+    levels.data.list = {{1, 1, 1, 9, 2, 1}, {2, 2, 2, 0, 1, 1}, {3, 3, 3, 5, 0, 1}, {4, 4, 4, 7, 1, 1}};
+    EventManager::SprotoBroadcastMessage(levels);
+    EXPECT_EQ(view->Txt_LevelTips->text, "最高5元");
+    levels.data.list = {{1, 1, 1, 9, 2, 1}};
+    EventManager::SprotoBroadcastMessage(levels);
+    EXPECT_EQ(view->Txt_LevelTips->text, "最高0元");
+
+    const struct {
+        int if_first, common, advanced;
+        bool badge, guided;
+    } boxes[] = {{0, 0, 0, false, true}, {1, 1, 0, true, false}, {1, 0, 2, true, false}};
+    for (const auto& box : boxes) {
+        DayBoxGuideData reply;
+        reply.data = {box.if_first, box.common, box.advanced};
+        EventManager::SprotoBroadcastMessage(reply);
+        EXPECT_EQ(view->obj_BoxStage->ActiveSelf(), box.badge) << box.common << " " << box.advanced;
+        EXPECT_EQ(view->Txt_BoxStage->text, "可领取");
+        EXPECT_EQ(GameDataManager::Instance().functionStage.bGuideDayBox, box.guided);
+    }
+
+    DayTaskData tasks;
+    tasks.data.tasks.resize(2);
+    tasks.data.tasks[1].recieve_status = 1;
+    EventManager::SprotoBroadcastMessage(tasks);
+    tasks.status = 200;
+    EventManager::SprotoBroadcastMessage(tasks);
+    tasks.data.tasks[1].recieve_status = 2;
+    EventManager::SprotoBroadcastMessage(tasks);
+    EXPECT_THAT(heard, testing::ElementsAre("task True", "task False"));
+}
+
+TEST_F(UIFurnctionsModuleScreenTest, TheGlowsTurnEveryHalfSecond) {
+    Open();
+    const float level = view->LevelLightBg->transform.LocalEulerAngles().z;
+    const float box = view->DayBoxLightBg->transform.LocalEulerAngles().z;
+    RunFrames(60);
+    EXPECT_NEAR(view->LevelLightBg->transform.LocalEulerAngles().z - level, 0.4f, 0.001f);
+    EXPECT_NEAR(view->DayBoxLightBg->transform.LocalEulerAngles().z - box, 0.4f, 0.001f);
+}
