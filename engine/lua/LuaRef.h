@@ -29,8 +29,9 @@ public:
     bool IsFunction() const;
     bool IsTable() const;
 
-    /// Pushes the value (nil when there is none) on its state's stack.
-    void Push() const;
+    /// Pushes the value on the stack of `onto` (a thread of the same state), or of the state's main thread; does
+    /// nothing when the state is gone.
+    void Push(lua_State* onto = nullptr) const;
     lua_State* State() const;
 
     /// Sets a field of a table to whatever `push` leaves on the stack.

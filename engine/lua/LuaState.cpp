@@ -185,7 +185,8 @@ LuaRef LuaRef::FromStack(lua_State* L, int index) {
     auto* owner = static_cast<LuaState*>(lua_touserdata(L, -1));
     lua_pop(L, 1);
     lua_pushvalue(L, index);
-    made.entry = std::make_shared<Entry>(L, owner->alive, luaL_ref(L, LUA_REGISTRYINDEX));
+    // The main thread, since a coroutine that made the reference may be collected before it.
+    made.entry = std::make_shared<Entry>(owner->state, owner->alive, luaL_ref(L, LUA_REGISTRYINDEX));
     return made;
 }
 
@@ -215,9 +216,9 @@ lua_State* LuaRef::State() const {
     return *this ? entry->L : nullptr;
 }
 
-void LuaRef::Push() const {
+void LuaRef::Push(lua_State* onto) const {
     if (*this)
-        lua_rawgeti(entry->L, LUA_REGISTRYINDEX, entry->reference);
+        lua_rawgeti(onto ? onto : entry->L, LUA_REGISTRYINDEX, entry->reference);
 }
 
 void LuaRef::Set(std::string_view key, const std::function<void(lua_State*)>& push) const {
@@ -234,7 +235,7 @@ void LuaRef::Set(std::string_view key, const std::function<void(lua_State*)>& pu
 void LuaRef::Set(std::string_view key, const LuaRef& value) const {
     Set(key, [&value](lua_State* L) {
         if (value)
-            value.Push();
+            value.Push(L);
         else
             lua_pushnil(L);
     });

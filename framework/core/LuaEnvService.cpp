@@ -131,7 +131,8 @@ bool LuaEnvService::SafeDoString(const std::string& chunk, const std::string& ch
 }
 
 void LuaEnvService::Update() {
-    contextLuaEnv->Step();
+    if (contextLuaEnv)
+        contextLuaEnv->Step();
 }
 
 void LuaEnvService::UnInit() {

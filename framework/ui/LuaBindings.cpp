@@ -281,7 +281,7 @@ REGISTER_AT_START_UP(LuaEnvService::AddBinding(Bind));
 void LuaBindings::PushParameter(lua_State* L, const std::shared_ptr<ScreenParameter>& param) {
     if (const auto* lua = dynamic_cast<const LuaScreenParameter*>(param.get())) {
         lua_newtable(L);
-        lua->luaParam ? lua->luaParam.Push() : lua_pushnil(L);
+        lua->luaParam ? lua->luaParam.Push(L) : lua_pushnil(L);
         lua_setfield(L, -2, "luaParam");
     } else if (const auto* values = dynamic_cast<const ScreenObjectParameter*>(param.get())) {
         lua_newtable(L);

@@ -159,3 +159,26 @@ TEST_F(GuideTest, ALuaGuideHandsItsRecordToTheScript) {
     GuideTriggerAgent::Instance().ReleaseGuideTrigger<GuideTest>();
     EXPECT_EQ(log.TakeErrors(" T is  invalid: GuideTest"), 1);
 }
+
+TEST_F(GuideTest, AWaitingGuideHoldsBackTheOthersAndOneStartsPerTick) {
+    Load(R"({"list":[{"id":1,"mode":2,"enable":true,"luaName":"GuideScript","wait":true},
+                     {"id":2,"mode":2,"enable":true,"luaName":"GuideScript"},
+                     {"id":3,"mode":2,"enable":true,"luaName":"GuideScript"}]})");
+    EXPECT_EQ(log.Count("guide start 1"), 1);
+    RunFrames(60);
+    EXPECT_EQ(log.Count("guide start 2"), 0) << "the first guide makes the others wait";
+
+    guides.ComplateGuide(1);
+    RunFrames(31);
+    EXPECT_EQ(log.Count("guide start 2"), 1);
+    EXPECT_EQ(log.Count("guide start 3"), 0) << "one guide starts per tick";
+    RunFrames(30);
+    EXPECT_EQ(log.Count("guide start 3"), 1);
+
+    guides.UndoGuide(3);
+    EXPECT_EQ(guides.waitingGuides.size(), 1U);
+    guides.ComplateAllGuide();
+    EXPECT_EQ(Saved(), "[1,1,2,3]");
+    guides.UndoAllGuide();
+    EXPECT_EQ(Saved(), "[]");
+}
