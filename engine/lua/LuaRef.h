@@ -45,6 +45,10 @@ public:
     /// Calls a function without arguments, ignoring its results. Throws `LuaError`.
     void Call() const;
 
+    /// Calls a function with the arguments that `push` leaves on the stack (it gives their number), ignoring its
+    /// results. Throws `LuaError`.
+    void Call(const std::function<int(lua_State*)>& push) const;
+
     /// The same entry, not an equal value.
     bool operator==(const LuaRef& other) const { return entry == other.entry; }
 

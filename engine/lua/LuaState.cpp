@@ -258,11 +258,16 @@ LuaRef LuaRef::Get(std::string_view key) const {
 }
 
 void LuaRef::Call() const {
+    Call([](lua_State*) { return 0; });
+}
+
+void LuaRef::Call(const std::function<int(lua_State*)>& push) const {
     if (!*this)
         return;
     lua_getfield(entry->L, LUA_REGISTRYINDEX, "lumbri.state");
     auto* owner = static_cast<LuaState*>(lua_touserdata(entry->L, -1));
     lua_pop(entry->L, 1);
     Push();
-    owner->Call(0, 0);
+    const int arguments = push(entry->L);
+    owner->Call(arguments, 0);
 }

@@ -1,6 +1,7 @@
 #include "framework/ui/LuaBindings.h"
 
 #include "engine/assets/Template.h"
+#include "engine/base/Log.h"
 #include "engine/lua/LuaBind.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/LuaScreenParameter.h"
 #include "framework/ui/LuaTool.h"
 #include "framework/ui/LuaUICtrlBase.h"
+#include "framework/ui/ReuseLayout.h"
 
 using LuaBind::Check;
 using LuaBind::Guarded;
@@ -163,6 +165,41 @@ int SubScreenIsShow(lua_State* L) {
     return 1;
 }
 
+// List views.
+
+int ListSetCellCount(lua_State* L) {
+    Check<ReuseLayout>(L, 1).cellCount = static_cast<int>(luaL_checkinteger(L, 2));
+    return 0;
+}
+
+int ListRebuild(lua_State* L) {
+    Check<ReuseLayout>(L, 1).Rebuild(lua_toboolean(L, 2));
+    return 0;
+}
+
+int ListSetCellScript(lua_State* L) {
+    Check<ReuseLayout>(L, 1).luaCellScreenBase = CheckString(L, 2);
+    return 0;
+}
+
+/// The function gets each cell's sub-screen and index when the cell is filled.
+int ListSetOnUpdateCell(lua_State* L) {
+    auto& list = Check<ReuseLayout>(L, 1);
+    luaL_checktype(L, 2, LUA_TFUNCTION);
+    list.onUpdateCell = [function = LuaRef::FromStack(L, 2)](SubScreenBase& cell, int index) {
+        try {
+            function.Call([&](lua_State* state) {
+                LuaBind::PushObject(state, &cell, "SubScreenBase");
+                lua_pushinteger(state, index);
+                return 2;
+            });
+        } catch (const LuaError& error) {
+            Log::Error("lua error: {0}", error.what());
+        }
+    };
+    return 0;
+}
+
 // The screen manager.
 
 std::shared_ptr<ScreenParameter> OptionalParameter(lua_State* L, int index) {
@@ -261,6 +298,12 @@ void Bind(lua_State* L) {
         L, "SubScreenBase", "Referable",
         {{"Show", Guarded<SubScreenShow>}, {"Hide", Guarded<SubScreenHide>}, {"IsShow", Guarded<SubScreenIsShow>}});
     DefineClass(L, "LuaSubScreenHelper", "SubScreenBase", {});
+    DefineClass(L, "ReuseLayout", "Component",
+                {{"SetCellCount", Guarded<ListSetCellCount>},
+                 {"Rebuild", Guarded<ListRebuild>},
+                 {"SetCellScript", Guarded<ListSetCellScript>},
+                 {"SetOnUpdateCell", Guarded<ListSetOnUpdateCell>}});
+    DefineClass(L, "FoldReuseLayout", "ReuseLayout", {});
     LuaBind::DefineTable(L, "GameUIManager",
                          {{"OpenLuaUI", Guarded<OpenLuaUI>},
                           {"LuaCloseUI", Guarded<LuaCloseUI>},
@@ -283,6 +326,10 @@ void LuaBindings::PushParameter(lua_State* L, const std::shared_ptr<ScreenParame
         lua_newtable(L);
         lua->luaParam ? lua->luaParam.Push(L) : lua_pushnil(L);
         lua_setfield(L, -2, "luaParam");
+    } else if (const auto* cell = dynamic_cast<const ScrollCellParameter*>(param.get())) {
+        lua_newtable(L);
+        lua_pushinteger(L, cell->index);
+        lua_setfield(L, -2, "index");
     } else if (const auto* values = dynamic_cast<const ScreenObjectParameter*>(param.get())) {
         lua_newtable(L);
         LuaBind::PushJson(L, Json(values->luaParam));

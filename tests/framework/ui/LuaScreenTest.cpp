@@ -2,6 +2,8 @@
 #include "framework/core/LuaEnvService.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/LuaScreenHelper.h"
+#include "framework/ui/LuaTool.h"
+#include "framework/ui/ReuseLayout.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -47,6 +49,10 @@ protected:
         : EngineTest({{"screens/UILuaProbe.torbel", std::string(probeView)},
                       {"scripts/UILuaProbe.lua", std::string(probeScript)},
                       {"scripts/LuaCell.lua", std::string(cellScript)},
+                      {"scripts/LuaListCell.lua", "function onOpen() print('list cell ' .. param.index .. ' on ' .. "
+                                                  "ctrl:GetObject():GetName()) end"},
+                      {"scripts/LuaListOwner.lua",
+                       "list:SetOnUpdateCell(function(cell, index) print('filled ' .. index) end)"},
                       {"screens/UILuaSilent.torbel", R"(<LuaUICtrlBase name="UILuaSilent" stretch="true"/>)"}}) {}
 
     Ref<Button> Tap(std::string_view path) const {
@@ -130,4 +136,22 @@ TEST_F(LuaScreenTest, ScriptErrorsAreLoggedWithTheirLineAndTheScreenGoesOn) {
 TEST_F(LuaScreenTest, OpeningByClassNameFindsNoFrameworkScreen) {
     manager.OpenCSUI("LuaScreenHelper");
     EXPECT_EQ(log.TakeErrors("there is no screen class \"LuaScreenHelper\""), 1);
+}
+
+TEST_F(LuaScreenTest, AListRunsItsCellScriptInEveryCellAndAScriptFillsThem) {
+    const Ref<SceneObject> ui =
+        Build(R"(<Node name="ui"><Node name="view" size="300 300"><ScrollRect horizontal="false"/>
+        <ReuseLayout name="list" anchor="0 1" pivot="0 1" size="300 300" cellSize="100 100" space="10"
+                     luaCellScreenBase="LuaListCell" cellCount="10"><LuaSubCtrlBase name="cell" size="100 100"/>
+        <Node name="m_PointingFirstArrow"/><Node name="m_PointingEndArrow"/></ReuseLayout></Node></Node>)");
+    const LuaRef owner = lua.GetLuaEnv("LuaListOwner");
+    LuaTool::InjectionCtrl(owner, {{CtrlType::ReuseLayout, ui->FindDescendant("list")}});
+    lua.DoString(Assets::Get().Load<TextAsset>("LuaListOwner")->text, "LuaListOwner", owner);
+    RunFrames(1);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(log.Count(Format("list cell {0} on cellClone{0}", index)), 1) << index;
+        EXPECT_EQ(log.Count(Format("filled {0}", index)), 1) << index;
+    }
+    EXPECT_EQ(log.Count("list cell 3"), 0) << "only the cells in view are built";
+    EXPECT_EQ(lua.luaScripts.at("LuaListCell").size(), 3U) << "each cell has a table of its own";
 }
