@@ -1,6 +1,7 @@
 #include "framework/ui/guide/GuideHelper.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "framework/ui/GameUIManager.h"
+#include "framework/ui/SimpleEventTrigger.h"
+#include "framework/ui/TambloClickHandler.h"
 
 #include <set>
 
@@ -62,6 +65,19 @@ Ref<SceneObject> GuideHelper::CreateUIMask(const Ref<SceneObject>& parent, Color
     return mask;
 }
 
+Ref<SceneObject> GuideHelper::CreateSceneMask(const Ref<SceneObject>& parent, Vec3 scale, Color color,
+                                              Action<> onClick) {
+    const Ref<SceneObject> mask = SceneObject::Create("Mask", parent);
+    mask->transform.SetLocalPosition(Vec3(0));
+    mask->transform.SetLocalScale(scale);
+    mask->AddComponent<SpriteRenderer>()->color = color;
+    SimpleEventTrigger::Instance().RegisterClick(*mask, [onClick](PointerEventData&) {
+        if (onClick)
+            onClick();
+    });
+    return mask;
+}
+
 void GuideHelper::RelevanceCompEvent(const Ref<SceneObject>& copy, const Ref<SceneObject>& source,
                                      Action<> onComplete) {
     if (const Ref<Button> button = source->GetComponent<Button>()) {
@@ -76,6 +92,13 @@ void GuideHelper::RelevanceCompEvent(const Ref<SceneObject>& copy, const Ref<Sce
             copied->onValueChanged.AddListener([toggle, onComplete](bool value) {
                 if (toggle)
                     toggle->onValueChanged.Invoke(value);
+                onComplete();
+            });
+    } else if (const Ref<TambloClickHandler> handler = source->GetComponent<TambloClickHandler>()) {
+        if (const Ref<TambloClickHandler> copied = copy->GetComponent<TambloClickHandler>())
+            copied->onClick.AddListener([handler, onComplete](PointerEventData& data) {
+                if (handler)
+                    handler->onClick.Invoke(data);
                 onComplete();
             });
     } else if (const Ref<EventTrigger> trigger = source->GetComponent<EventTrigger>()) {

@@ -23,8 +23,12 @@ std::map<int, GuideData> LoadGuideDataDic(std::string_view json);
 /// child of `parent`.
 Ref<SceneObject> CreateUIMask(const Ref<SceneObject>& parent, Color color, Action<> onClick);
 
+/// An object "Mask" under `parent` in the world, at its origin with the scale, with a sprite renderer tinted with
+/// the colour; a click on it calls `onClick`.
+Ref<SceneObject> CreateSceneMask(const Ref<SceneObject>& parent, Vec3 scale, Color color, Action<> onClick);
+
 /// Relays the copy's input to the control that it copies, then calls `onComplete`: the first of button, toggle
-/// and event trigger that the source has decides which.
+/// click handler and event trigger that the source has decides which.
 void RelevanceCompEvent(const Ref<SceneObject>& copy, const Ref<SceneObject>& source, Action<> onComplete);
 
 } // namespace GuideHelper

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/core/MaterialManager.h"
 #include "framework/ui/GameUIManager.h"
+#include "framework/ui/TambloClickEventer.h"
 
 #include <cmath>
 
@@ -92,14 +92,12 @@ bool GuideMask::IsRaycastLocationValid(Vec2 screen, const Camera* camera) const 
     return !seeing || !seeing->RectContainsScreenPoint(target->transform, screen);
 }
 
-void GuideMask::AddClickListener(const Action<>& handler) {
-    if (const Ref<Button> button = Object().GetComponent<Button>())
-        button->onClick.AddListener(handler);
+void GuideMask::AddClickListener(const Action<PointerEventData&>& handler) {
+    TambloClickEventer::Get(*imgBg)->onClick.AddListener(handler);
 }
 
-void GuideMask::RemoveClickListener(const Action<>& handler) {
-    if (const Ref<Button> button = Object().GetComponent<Button>())
-        button->onClick.RemoveListener(handler);
+void GuideMask::RemoveClickListener(const Action<PointerEventData&>& handler) {
+    TambloClickEventer::Get(*imgBg)->onClick.RemoveListener(handler);
 }
 
 Material* GuideMask::SharedMaterial() const {

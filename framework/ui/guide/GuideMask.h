@@ -9,6 +9,7 @@
 
 class Image;
 class Material;
+struct PointerEventData;
 
 /// The dark full-screen layer of a hollow guide with a cut-out around its target. Taps inside the cut-out pass
 /// through to what lies below; without a target every tap hits the layer. The cut-out opens at four times its
@@ -28,8 +29,9 @@ public:
 
     COMPONENT_FIELDS(Component, target, type, scale, scaleDuration)
 
-    void AddClickListener(const Action<>& handler);
-    void RemoveClickListener(const Action<>& handler);
+    /// Listens to clicks on the mask's image.
+    void AddClickListener(const Action<PointerEventData&>& handler);
+    void RemoveClickListener(const Action<PointerEventData&>& handler);
 
     /// Applies the cut-out size for the factor.
     void SetSize(float factor);

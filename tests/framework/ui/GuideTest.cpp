@@ -1,10 +1,14 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "framework/core/LocalName.h"
 #include "framework/core/LocalStore.h"
 #include "framework/ui/GameUIManager.h"
+#include "framework/ui/TambloClickHandler.h"
 #include "framework/ui/guide/GuideHelper.h"
 #include "framework/ui/guide/GuideMask.h"
 #include "framework/ui/guide/GuideScreens.h"
@@ -181,4 +185,36 @@ TEST_F(GuideTest, AWaitingGuideHoldsBackTheOthersAndOneStartsPerTick) {
     EXPECT_EQ(Saved(), "[1,1,2,3]");
     guides.UndoAllGuide();
     EXPECT_EQ(Saved(), "[]");
+}
+
+TEST_F(GuideTest, ACopyRelaysTogglesClickHandlersAndEventTriggersToTheirSource) {
+    const Ref<SceneObject> sources = Build(R"(<Node><Node name="toggle"><Toggle/></Node>
+        <Node name="handler"><TambloClickHandler/></Node><Node name="trigger"><EventTrigger/></Node></Node>)");
+    std::vector<std::string> heard;
+    const auto note = [&](std::string what) { return [&heard, what] { heard.push_back(what); }; };
+
+    const Ref<SceneObject> toggle = sources->Find("toggle");
+    toggle->GetComponent<Toggle>()->onValueChanged.AddListener([&](bool on) { heard.push_back(on ? "on" : "off"); });
+    const Ref<SceneObject> toggleCopy = Instantiate(toggle);
+    GuideHelper::RelevanceCompEvent(toggleCopy, toggle, note("toggle done"));
+    toggleCopy->GetComponent<Toggle>()->SetIsOn(true);
+
+    const Ref<SceneObject> handler = sources->Find("handler");
+    handler->GetComponent<TambloClickHandler>()->onClick.AddListener(
+        [&](PointerEventData&) { heard.push_back("click"); });
+    const Ref<SceneObject> handlerCopy = Instantiate(handler);
+    GuideHelper::RelevanceCompEvent(handlerCopy, handler, note("handler done"));
+    PointerEventData pointer;
+    handlerCopy->GetComponent<TambloClickHandler>()->OnPointerClick(pointer);
+
+    const Ref<SceneObject> trigger = sources->Find("trigger");
+    trigger->GetComponent<EventTrigger>()->Add(EventTriggerType::PointerClick,
+                                               [&](PointerEventData&) { heard.push_back("trigger"); });
+    const Ref<SceneObject> triggerCopy = Instantiate(trigger);
+    triggerCopy->GetComponent<EventTrigger>()->triggers.clear();
+    triggerCopy->GetComponent<EventTrigger>()->Add(EventTriggerType::PointerClick, {});
+    GuideHelper::RelevanceCompEvent(triggerCopy, trigger, note("trigger done"));
+    triggerCopy->GetComponent<EventTrigger>()->triggers.front()->callback.Invoke(pointer);
+
+    EXPECT_THAT(heard, testing::ElementsAre("on", "toggle done", "click", "handler done", "trigger", "trigger done"));
 }
