@@ -101,3 +101,20 @@ TEST_F(LuaEnvServiceTest, EnvironmentTablesShareTheGlobalsAndKeepTheirOwnVariabl
     lua.DoString("print('first still ' .. mine)", "Cell", first);
     EXPECT_EQ(log.Count("first still first"), 1);
 }
+
+namespace {
+
+class BrokenContextTest : public EngineTest {
+protected:
+    BrokenContextTest() : EngineTest({{"LuaContext.lua", "shared = 1\nerror('bad context')"}}) {}
+};
+
+} // namespace
+
+TEST_F(BrokenContextTest, ABrokenBootstrapIsLoggedWithItsLineAndTheHostGoesOn) {
+    LuaEnvService& lua = LuaEnvService::Instance();
+    RunFrames(1);
+    EXPECT_EQ(log.TakeErrors("lua error: LuaContext.lua:2: bad context"), 1);
+    lua.DoString("print('shared is ' .. shared)", "After");
+    EXPECT_EQ(log.Count("shared is 1"), 1);
+}
