@@ -218,3 +218,14 @@ TEST_F(GuideTest, ACopyRelaysTogglesClickHandlersAndEventTriggersToTheirSource) 
 
     EXPECT_THAT(heard, testing::ElementsAre("on", "toggle done", "click", "handler done", "trigger", "trigger done"));
 }
+
+TEST_F(GuideTest, DismissingANonForcedOverlayByItsMaskLeavesTheGuideInProgress) {
+    manager.OpenUI<GuideHostScreen>();
+    Load(R"({"list":[{"id":8,"mode":0,"enable":true,"atUiName":"GuideHostScreen","compName":"btn_Go"}]})");
+    ASSERT_TRUE(manager.IsHasUI<UIGuideOverlayScreen>());
+    TapAt(manager.GetUI<GuideHostScreen>()->FindChild("btn_Go")->transform.Position() - Vec3(0, 3, 0));
+    EXPECT_FALSE(manager.IsHasUI<UIGuideOverlayScreen>());
+    EXPECT_FALSE(guides.HasComplateGuide(8));
+    ASSERT_EQ(guides.doingGuides.size(), 1U);
+    EXPECT_EQ(guides.doingGuides.front().id, 8);
+}

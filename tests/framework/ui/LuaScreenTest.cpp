@@ -52,7 +52,7 @@ protected:
                       {"scripts/LuaListCell.lua", "function onOpen() print('list cell ' .. param.index .. ' on ' .. "
                                                   "ctrl:GetObject():GetName()) end"},
                       {"scripts/LuaListOwner.lua",
-                       "list:SetOnUpdateCell(function(cell, index) print('filled ' .. index) end)"},
+                       "content:SetOnUpdateCell(function(cell, index) print('filled ' .. index) end)"},
                       {"screens/UILuaSilent.torbel", R"(<LuaUICtrlBase name="UILuaSilent" stretch="true"/>)"}}) {}
 
     Ref<Button> Tap(std::string_view path) const {
@@ -141,11 +141,11 @@ TEST_F(LuaScreenTest, OpeningByClassNameFindsNoFrameworkScreen) {
 TEST_F(LuaScreenTest, AListRunsItsCellScriptInEveryCellAndAScriptFillsThem) {
     const Ref<SceneObject> ui =
         Build(R"(<Node name="ui"><Node name="view" size="300 300"><ScrollRect horizontal="false"/>
-        <ReuseLayout name="list" anchor="0 1" pivot="0 1" size="300 300" cellSize="100 100" space="10"
+        <ReuseLayout name="content" anchor="0 1" pivot="0 1" size="300 300" cellSize="100 100" space="10"
                      luaCellScreenBase="LuaListCell" cellCount="10"><LuaSubCtrlBase name="cell" size="100 100"/>
         <Node name="m_PointingFirstArrow"/><Node name="m_PointingEndArrow"/></ReuseLayout></Node></Node>)");
     const LuaRef owner = lua.GetLuaEnv("LuaListOwner");
-    LuaTool::InjectionCtrl(owner, {{CtrlType::ReuseLayout, ui->FindDescendant("list")}});
+    LuaTool::InjectionCtrl(owner, {{CtrlType::ReuseLayout, ui->FindDescendant("content")}});
     lua.DoString(Assets::Get().Load<TextAsset>("LuaListOwner")->text, "LuaListOwner", owner);
     RunFrames(1);
     for (int index = 0; index < 3; ++index) {
@@ -154,4 +154,12 @@ TEST_F(LuaScreenTest, AListRunsItsCellScriptInEveryCellAndAScriptFillsThem) {
     }
     EXPECT_EQ(log.Count("list cell 3"), 0) << "only the cells in view are built";
     EXPECT_EQ(lua.luaScripts.at("LuaListCell").size(), 3U) << "each cell has a table of its own";
+
+    const Ref<SceneObject> list = ui->FindDescendant("content");
+    list->transform.SetAnchoredPosition({0, 220});
+    RunFrames(1);
+    EXPECT_EQ(log.Count("list cell 4 on cellClone4"), 1);
+    list->transform.SetAnchoredPosition({0, 0});
+    RunFrames(1);
+    EXPECT_EQ(log.Count("list cell 0 on cellClone0"), 2) << "a cell that comes back runs its onOpen again";
 }
