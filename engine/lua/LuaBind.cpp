@@ -61,6 +61,9 @@ void LuaBind::DefineClass(lua_State* L, std::string_view name, std::string_view 
     lua_setfield(L, -2, "__lumbri");
     lua_pushcfunction(L, Collect);
     lua_setfield(L, -2, "__gc");
+    // Scripts must not reach `__gc`, which would free a handle that is still in use.
+    lua_pushliteral(L, "locked");
+    lua_setfield(L, -2, "__metatable");
     lua_pushcfunction(L, Equal);
     lua_setfield(L, -2, "__eq");
     lua_pushcfunction(L, Describe);

@@ -74,6 +74,9 @@ TEST_F(LuaEnvServiceTest, AScriptUsingADestroyedObjectGetsALuaError) {
     LuaTool::InjectionCtrl(env, {{CtrlType::Pelmo, box}});
     lua.DoString("print(Box:GetName() .. ' ' .. tostring(Box:IsAlive()))", "Holder", env);
     EXPECT_EQ(log.Count("Box true"), 1);
+    EXPECT_THAT(ErrorOf("print(getmetatable(Box))\nsetmetatable(Box, {})", "Holder", env),
+                testing::HasSubstr("Holder:2: bad argument #1 to 'setmetatable'"));
+    EXPECT_EQ(log.Count("locked"), 1) << "a script cannot reach a handle's collector";
 
     box->Destroy();
     RunFrames(1);
