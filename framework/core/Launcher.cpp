@@ -6,6 +6,7 @@
 #include "framework/core/DrivceMonitor.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/LocalConfig.h"
+#include "framework/core/LuaEnvService.h"
 #include "framework/core/Settings.h"
 #include "framework/core/TaskQueue.h"
 #include "framework/ui/GameUIManager.h"
@@ -30,6 +31,8 @@ void Launcher::Init() {
     CameraManager::Instance().SetIsAutoBuild(isAutoBuildCamera);
     InitUISystem();
     DrivceMonitor::CreateInstance();
+    if (isEnableLua)
+        LuaEnvService::CreateInstance();
     EventManager::OnLaunch.BroadcastMessage();
     onLaunchApplication.Invoke();
 }

@@ -13,6 +13,7 @@
 #include "framework/core/NetProtocolTracker.h"
 #include "framework/core/OrvaneLayerMask.h"
 #include "framework/core/VintaroHelper.h"
+#include "framework/ui/LuaScreenHelper.h"
 #include "framework/ui/UIRegister.h"
 #include "framework/ui/UITool.h"
 
@@ -51,6 +52,14 @@ void GameUIManager::OpenCSUI(const std::string& className, std::shared_ptr<Scree
         return;
     }
     Open(className, [&] { return factory(std::move(parameter)); });
+}
+
+void GameUIManager::OpenLuaUI(const std::string& name, std::shared_ptr<ScreenParameter> parameter) {
+    OpenUIAsync<LuaScreenHelper>(name, std::move(parameter));
+}
+
+void GameUIManager::LuaCloseUI(const std::string& name) {
+    CloseUI(LuaScreenHelper::KeyFor(name));
 }
 
 void GameUIManager::Open(const std::string& key, const Maker& make) {

@@ -59,6 +59,10 @@ public:
         OpenAsync(TypeName(typeid(T)), KeyOf<T>(torbelName), [&] { return Make<T>(torbelName, std::move(parameter)); });
     }
 
+    /// Opens the script-driven screen at the address, at the start of the next frame. It is kept under
+    /// "LuaScreenHelper_" followed by the address.
+    void OpenLuaUI(const std::string& name, std::shared_ptr<ScreenParameter> parameter = nullptr);
+
     /// Opens from a template that is already loaded; gives the screen.
     template <class T>
     std::shared_ptr<T> OpenUIByLocal(const Ref<SceneObject>& source, std::shared_ptr<ScreenParameter> parameter) {
@@ -107,6 +111,9 @@ public:
     /// Closes the screen under the key; nothing when it is neither loading nor open.
     void CloseUI(const std::string& name);
     void CloseUI(const ScreenBase& screen) { CloseUI(screen.Key()); }
+
+    /// Closes the script-driven screen at the address.
+    void LuaCloseUI(const std::string& name);
     void CloseAllUI();
 
     /// The screens of the last and the second-last view under `uiRoot`; null when there are none.

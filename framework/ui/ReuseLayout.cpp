@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "framework/ui/LuaScreenHelper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,8 +192,10 @@ std::shared_ptr<SubScreenBase> ReuseLayout::MakeLogic(const SubScreenClass& type
                                                       const Ref<UISubCtrlBase>& view, int index) {
     auto param = std::make_shared<ScrollCellParameter>(index, Ref<ReuseLayout>(this));
     if (!type) {
-        Log::Error("{0}: the script {1} cannot drive a cell without the script runtime", Object().name, script);
-        return nullptr;
+        const auto scripted = std::make_shared<LuaSubScreenHelper>(view, std::move(param));
+        scripted->Init();
+        scripted->LoadLuaScript(script);
+        return scripted;
     }
     std::shared_ptr<SubScreenBase> logic = type.make(view, std::move(param));
     logic->Init();

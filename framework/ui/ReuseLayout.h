@@ -166,8 +166,8 @@ protected:
     /// Makes a new view from a template under the content: active, pivot and anchors at the top-left corner.
     Ref<UISubCtrlBase> CopyTemplate(const Ref<UISubCtrlBase>& source);
 
-    /// Makes a logic object of the class and initialises it. With only a script named, logs an error and gives
-    /// null: a script-driven cell needs the script runtime, which this build does not have.
+    /// Makes a logic object of the class and initialises it. With only a script named, the logic object is a
+    /// script-driven sub-screen running that script.
     std::shared_ptr<SubScreenBase> MakeLogic(const SubScreenClass& type, const std::string& script,
                                              const Ref<UISubCtrlBase>& view, int index);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "framework/core/CameraManager.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/LuaEnvService.h"
 #include "framework/core/TaskQueue.h"
 #include "framework/ui/GameUIManager.h"
 #include "tests/support/EngineTest.h"
@@ -82,4 +83,14 @@ TEST_F(LauncherTest, TurnsKeysAndTouchesIntoEventsAfterTheTaskQueue) {
     RunFrames(1);
     EXPECT_THAT(heard, testing::ElementsAre("task", "down a", "down mouse 0", "touch down", "up a", "down b",
                                             "touch move", "touch up"));
+}
+
+TEST_F(LauncherTest, MakesTheLuaHostOnlyWhenLuaIsEnabled) {
+    Start("false");
+    EXPECT_TRUE(Scene::Get().FindAll<LuaEnvService>().empty());
+}
+
+TEST_F(LauncherTest, MakesTheLuaHostWhenLuaIsEnabled) {
+    Build(R"(<Launcher name="Launcher" ui="framework/UIRoot" isEnableLua="true"/>)");
+    EXPECT_EQ(Scene::Get().FindAll<LuaEnvService>().size(), 1U);
 }
