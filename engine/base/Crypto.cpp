@@ -35,10 +35,14 @@ std::optional<std::string> StripLineBreaks(std::string_view text) {
 
 // Runs one whole encryption or decryption; none when the library refuses, as for a wrong padding.
 std::optional<std::string> RunCipher(std::string_view input, std::string_view key, bool encrypt) {
-    if (key.size() != 16)
-        throw std::invalid_argument("An AES-128 key must be 16 bytes");
+    const EVP_CIPHER* cipher = key.size() == 16   ? EVP_aes_128_ecb()
+                               : key.size() == 24 ? EVP_aes_192_ecb()
+                               : key.size() == 32 ? EVP_aes_256_ecb()
+                                                  : nullptr;
+    if (!cipher)
+        throw std::invalid_argument("An AES key must be 16, 24 or 32 bytes");
     const CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context || !EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, Bytes(key), nullptr, encrypt))
+    if (!context || !EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key), nullptr, encrypt))
         throw std::runtime_error("The cipher could not be set up");
     std::string output(input.size() + 16, '\0');
     int written = 0, finalWritten = 0;

@@ -11,7 +11,8 @@ std::string Base64Encode(std::string_view bytes);
 /// None when the text is not Base64.
 std::optional<std::string> Base64Decode(std::string_view text);
 
-/// AES-128 in ECB mode with PKCS7 padding. The key must be 16 bytes; throws `std::invalid_argument` otherwise.
+/// AES in ECB mode with PKCS7 padding. A key of 16, 24 or 32 bytes gives AES-128, -192 or -256; throws
+/// `std::invalid_argument` for any other length.
 std::string AesEcbEncrypt(std::string_view plain, std::string_view key);
 
 /// None when the bytes do not decrypt under the key or their padding is wrong.

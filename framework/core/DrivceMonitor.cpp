@@ -9,13 +9,14 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/Settings.h"
+#include "framework/core/WaitForSecondsCache.h"
 
 REGISTER_COMPONENT(DrivceMonitor);
 
 namespace {
 
 constexpr float checkInterval = 5;
-constexpr double pingPollSeconds = 0.5;
+constexpr float pingPollSeconds = 0.5f;
 
 } // namespace
 
@@ -74,7 +75,7 @@ Routine DrivceMonitor::UpdatePingInfo() {
     }
     const Ping ping = Ping::Start(lookup.Addresses().front());
     while (!ping.IsDone()) {
-        const Wait poll = WaitForSeconds(pingPollSeconds);
+        const Wait poll = WaitForSecondsCache::GetWaitForSeconds(pingPollSeconds);
         co_await poll;
     }
     pingTime = static_cast<float>(ping.Milliseconds());

@@ -8,12 +8,12 @@
 /// with no initialisation vector and no salt. The key's value belongs to the caller.
 namespace EncryptionExtension {
 
-/// None for none or an empty text. Otherwise the UTF-8 bytes encrypted under the key's bytes, in Base64. The key
-/// must be 16 characters (AES-128); throws `std::invalid_argument` otherwise.
+/// None for none or an empty text. Otherwise the UTF-8 bytes encrypted under the key's bytes, in Base64. A key of
+/// 16 characters gives AES-128, of 24 or 32 AES-192 or AES-256; throws `std::invalid_argument` for another length.
 std::optional<std::string> AESEncryptedString(const std::optional<std::string>& str, std::string_view key);
 
 /// The inverse. None for none or an empty text, and for a text that is not Base64 or does not decrypt under
-/// the key, which must be 16 characters.
+/// the key, whose length is as above.
 std::optional<std::string> AESDecryptString(const std::optional<std::string>& str, std::string_view key);
 
 } // namespace EncryptionExtension

@@ -1,5 +1,6 @@
 #include "framework/core/Launcher.h"
 
+#include "engine/base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/core/CameraManager.h"
@@ -12,6 +13,7 @@
 #include "framework/ui/GameUIManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 REGISTER_COMPONENT(Launcher);
 
@@ -38,6 +40,12 @@ void Launcher::Init() {
 }
 
 void Launcher::InitUISystem() {
+    // Without the screen manager on the root, asking for it would make a bare one with no canvas, so start-up
+    // stops here with the reason instead.
+    if (!ui)
+        throw std::runtime_error("The launcher has no UI root");
+    if (!ui->Root()->GetComponentInChildren<GameUIManager>(true))
+        throw std::runtime_error(Format("The UI root {0} carries no GameUIManager", ui->Root()->name));
     Instantiate(ui->Root());
     if (CanvasScaler* scaler = GameUIManager::Instance().canvasScaler())
         scaler->referenceResolution = vecCanvas;

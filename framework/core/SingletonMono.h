@@ -20,7 +20,7 @@ public:
         const std::lock_guard lock(syncRoot);
         if (T* live = instance.Get())
             return *live;
-        // Copies that have not become the instance, such as one whose object is inactive, make way.
+        // Active copies that have not become the instance, such as one whose creation hook has not run, make way.
         for (const Ref<T>& stray : Scene::Get().FindAll<T>())
             stray->Object().Destroy();
         const Ref<T> created = SceneObject::Create(TypeName(typeid(T)))->template AddComponent<T>();

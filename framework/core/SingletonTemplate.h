@@ -7,11 +7,12 @@
 
 /// Base of a process-wide manager that is a plain object: `StateMachine::Instance()` makes it on first use and
 /// runs its `Init`. Each T has its own slot and its own lock. T must be default-constructible by this base.
+/// `Family` keeps apart the statics of bases that build on this one, so that each has its own slot per type.
 ///
 /// Any thread may read `Instance`. Another thread sees the object only once its `Init` has finished; a read made
 /// from inside `Init` on the same thread returns the object being initialised. The engine's shutdown deletes the
 /// instance, without `UnInit`.
-template <class T>
+template <class T, class Family = void>
 class SingletonTemplate {
 public:
     SingletonTemplate(const SingletonTemplate&) = delete;

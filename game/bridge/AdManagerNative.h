@@ -47,7 +47,7 @@ public:
     void RemveFeedView(const std::string& adId);
 
 private:
-    friend class SdkPlainSingleton<AdManagerNative, SdkSingletonTemplate<AdManagerNative>>;
+    friend SdkPlainSingleton<AdManagerNative, SdkSingletonTemplate<AdManagerNative>>;
     AdManagerNative() = default;
 
     /// Keeps the holder and starts the load; a load that cannot start reports `onAdLoadFail`.

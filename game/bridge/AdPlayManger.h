@@ -68,7 +68,7 @@ public:
     void SetAdData(const std::string& AdName, int nCount);
 
 private:
-    friend class SdkPlainSingleton<AdPlayManger, SdkSingletonTemplate<AdPlayManger>>;
+    friend SdkPlainSingleton<AdPlayManger, SdkSingletonTemplate<AdPlayManger>>;
     AdPlayManger() = default;
 
     static int GetCount(const std::string& AdName);

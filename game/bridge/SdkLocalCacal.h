@@ -55,7 +55,7 @@ public:
     void ClearSdkData() { ClearData(sdkLocalKey); }
 
 private:
-    friend class SdkPlainSingleton<SdkLocalCacal, SdkSingletonTemplate<SdkLocalCacal>>;
+    friend SdkPlainSingleton<SdkLocalCacal, SdkSingletonTemplate<SdkLocalCacal>>;
     SdkLocalCacal() = default;
 
     /// Hands the stored JSON to `read`, when there is any; logs a stored text that does not fit.

@@ -5,6 +5,6 @@
 /// A manager with no behaviour, kept for the callers that make it.
 class ConfigManger final : public SdkSingletonTemplate<ConfigManger> {
 private:
-    friend class SdkPlainSingleton<ConfigManger, SdkSingletonTemplate<ConfigManger>>;
+    friend SdkPlainSingleton<ConfigManger, SdkSingletonTemplate<ConfigManger>>;
     ConfigManger() = default;
 };

@@ -47,6 +47,6 @@ public:
     bool GetTaskStage() const;
 
 private:
-    friend class SdkPlainSingleton<FunctionOpenControl, SdkSingletonTemplate<FunctionOpenControl>>;
+    friend SdkPlainSingleton<FunctionOpenControl, SdkSingletonTemplate<FunctionOpenControl>>;
     FunctionOpenControl() = default;
 };

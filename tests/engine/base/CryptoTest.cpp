@@ -4,7 +4,8 @@
 
 namespace {
 
-// Made with: printf TEXT | openssl enc -aes-128-ecb -K <hex of key> -nosalt -base64 -A
+// Made with: printf TEXT | openssl enc -aes-128-ecb -K <hex of key> -nosalt -base64 -A (-aes-192-ecb and
+// -aes-256-ecb for the longer keys)
 constexpr std::string_view key = "lumbri-test-key!";
 
 } // namespace
@@ -21,6 +22,18 @@ TEST(Crypto, MatchesTheCommandLineTool) {
         ASSERT_TRUE(bytes) << cipher;
         EXPECT_EQ(AesEcbDecrypt(*bytes, key), std::string(plain));
     }
+}
+
+TEST(Crypto, TakesTheLongerKeysForTheLongerCiphers) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"lumbri-test-key!lumbri-t", "igL2m6+Txo1y9F4+jmNm6Q=="},
+        {"lumbri-test-key!lumbri-test-key!", "U/C68fUSwWg9tAhYo2dDLg=="},
+    };
+    for (const auto& [longKey, cipher] : cases) {
+        EXPECT_EQ(Base64Encode(AesEcbEncrypt("a secret", longKey)), cipher) << longKey;
+        EXPECT_EQ(AesEcbDecrypt(*Base64Decode(cipher), longKey), "a secret");
+    }
+    EXPECT_THROW(AesEcbEncrypt("a secret", "lumbri-test-key!!"), std::invalid_argument);
 }
 
 TEST(Crypto, RefusesWhatDoesNotDecode) {

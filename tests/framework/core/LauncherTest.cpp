@@ -94,3 +94,17 @@ TEST_F(LauncherTest, MakesTheLuaHostWhenLuaIsEnabled) {
     Build(R"(<Launcher name="Launcher" ui="framework/UIRoot" isEnableLua="true"/>)");
     EXPECT_EQ(Scene::Get().FindAll<LuaEnvService>().size(), 1U);
 }
+
+TEST_F(LauncherTest, StopsStartUpWithTheReasonWhenTheUIRootIsMissingOrHasNoScreenManager) {
+    EventManager::OnLaunch.AddEventListener([&] { heard.emplace_back("launch"); });
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "The launcher has no UI root"},
+        {R"(ui="widgets/Button")", "The UI root Button carries no GameUIManager"},
+    };
+    for (const auto& [ui, reason] : cases) {
+        Build(Format(R"(<Launcher name="Launcher" {0}/>)", ui));
+        EXPECT_EQ(log.TakeErrors(reason), 1) << ui;
+        Launcher::DestroyInstance();
+    }
+    EXPECT_TRUE(heard.empty());
+}
