@@ -21,7 +21,7 @@ struct CubeClearLinks {
     /// Sends an analytics event with its properties.
     Action<const std::string&, const Json&> Track;
 
-    /// Plays a sound by name, when the player has sound on.
+    /// Plays a sound by name, when the player has sound on; `AudioMgr` unless a test listens instead.
     Action<const std::string&> PlaySound;
 
     /// The clear reward of a group of that many tiles, right after the group has cleared.
