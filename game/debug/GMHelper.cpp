@@ -1,0 +1,106 @@
+#include "game/debug/GMHelper.h"
+
+#include "engine/base/Log.h"
+#include "engine/imgui/ImGuiFont.h"
+#include "game/bridge/EcpmData.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/backend/NetTool.h"
+#include "game/core/backend/NetToolConst.h"
+
+#include <imgui.h>
+
+#include <array>
+#include <charconv>
+#include <cstring>
+
+REGISTER_COMPONENT(GMHelper);
+
+namespace {
+
+constexpr std::string_view adsOn = "广告已开启";
+constexpr std::string_view adsOff = "广告已关闭";
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+bool Button(const char* label, float x, float y) {
+    ImGui::SetCursorPos(ImVec2(x, y));
+    return ImGui::Button(label, ImVec2(GMHelper::buttonWidth, GMHelper::buttonHeight));
+}
+
+} // namespace
+
+void GMHelper::Awake() {
+    for (const std::string_view text : {adsOn, adsOff, std::string_view("下一关"), std::string_view("ecpm刷新"),
+                                        std::string_view("开启广告"), std::string_view("关闭信息流广告")})
+        ImGuiFont::Require(text);
+}
+
+void GMHelper::OnGUI() {
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    heig = screen.y - buttonHeight;
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(screen);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::Begin("##GMHelper", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    if (Button(tex.c_str(), 0, heig))
+        ToggleAds();
+    // The level reward post of this row comes with the red-packet reply and its animation.
+    Button("下一关", buttonWidth, heig);
+    ImGui::SetCursorPos(ImVec2(3 * buttonWidth, heig));
+    ImGui::SetNextItemWidth(buttonWidth);
+    std::array<char, 64> field{};
+    std::memcpy(field.data(), texecpmid.data(), std::min(texecpmid.size(), field.size() - 1));
+    if (ImGui::InputText("##ecpm", field.data(), field.size()))
+        texecpmid = field.data();
+    if (Button("ecpm刷新", 2 * buttonWidth, heig))
+        RefreshEcpm();
+    if (Button("开启广告", 4 * buttonWidth, heig))
+        EcpmInteger();
+    if (Button("关闭信息流广告", 0, 0))
+        EcpmInteger();
+    ImGui::End();
+    ImGui::PopStyleVar();
+}
+
+void GMHelper::ToggleAds() {
+    tex = res ? adsOn : adsOff;
+    res = !res;
+}
+
+std::optional<double> GMHelper::EcpmNumber() const {
+    std::optional<double> number = ParseWhole<double>(texecpmid);
+    if (!number)
+        Log::Warning("The eCPM field holds no number: {0}", texecpmid);
+    return number;
+}
+
+std::optional<int> GMHelper::EcpmInteger() const {
+    std::optional<int> number = ParseWhole<int>(texecpmid);
+    if (!number)
+        Log::Warning("The eCPM field holds no whole number: {0}", texecpmid);
+    return number;
+}
+
+void GMHelper::RefreshEcpm() {
+    Log::Info("{0}", texecpmid);
+    const std::optional<double> ecpm = EcpmNumber();
+    if (!ecpm)
+        return;
+    const double value = *ecpm;
+    NetTool::PostAsync<EcpmData, EcpmData>(
+        NetToolConst::ECPM_UPDATA, EcpmData(value),
+        [value](const EcpmData&) {
+            Log::Info("ecpm上传后端:{0}", value);
+            GameDataManager::Instance().mirvoConfig.ecpm = value;
+        },
+        [](const std::string& error) { Log::Warning("The eCPM upload failed: {0}", error); });
+}
