@@ -94,8 +94,9 @@ std::shared_ptr<Texture> ImGuiFont::Build(ImFontAtlas& atlas, Font& face) {
     config.GlyphRanges = onlySpace;
     ImFont* font = atlas.AddFontDefault(&config);
 
+    // The face's line is taller than the GUI's, so the glyphs are centred on it.
     const LineMetrics line = face.Line(pixelSize);
-    const float ascent = std::round(line.ascent);
+    const float ascent = std::round(line.ascent + (pixelSize - (line.ascent - line.descent)) / 2);
     std::vector<Placed> placed;
     for (const char32_t code : Characters()) {
         const AtlasGlyph& glyph = GlyphOf(face, code);
@@ -107,7 +108,7 @@ std::shared_ptr<Texture> ImGuiFont::Build(ImFontAtlas& atlas, Font& face) {
     }
     atlas.Build();
     font->Ascent = ascent;
-    font->Descent = std::round(line.descent);
+    font->Descent = ascent - pixelSize;
 
     unsigned char* pixels = nullptr;
     int width = 0;

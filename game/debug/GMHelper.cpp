@@ -29,9 +29,15 @@ std::optional<T> ParseWhole(std::string_view text) {
     return value;
 }
 
+/// A button of the row; a label wider than the button is drawn smaller so that it shows whole.
 bool Button(const char* label, float x, float y) {
     ImGui::SetCursorPos(ImVec2(x, y));
-    return ImGui::Button(label, ImVec2(GMHelper::buttonWidth, GMHelper::buttonHeight));
+    const float room = GMHelper::buttonWidth - 2 * ImGui::GetStyle().FramePadding.x;
+    const float width = ImGui::CalcTextSize(label).x;
+    ImGui::SetWindowFontScale(width > room ? room / width : 1);
+    const bool isPressed = ImGui::Button(label, ImVec2(GMHelper::buttonWidth, GMHelper::buttonHeight));
+    ImGui::SetWindowFontScale(1);
+    return isPressed;
 }
 
 } // namespace
