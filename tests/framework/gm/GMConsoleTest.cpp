@@ -1,6 +1,9 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "framework/gm/GMCommandManager.h"
 #include "framework/gm/GMData.h"
+#include "framework/gm/GMGUI.h"
 #include "framework/gm/GMLocalStore.h"
 #include "framework/gm/GMManager.h"
 #include "framework/gm/GMUIBase.h"
@@ -146,6 +149,24 @@ TEST_F(GMConsoleTest, MenusGoDownAndBackAndAMissingPathChangesNothing) {
     EXPECT_EQ(manager.currentNode->name, "root");
     manager.BackMenu();
     EXPECT_EQ(manager.currentNode->name, "root");
+}
+
+TEST_F(GMConsoleTest, TheWindowShowsTheRootMenuAtOnceAndItsCloseButtonDestroysIt) {
+    GMGUI::CreateInstance();
+    log.TakeErrors("不支持这个类型");
+    log.TakeErrors("A GM parameter needs");
+    RunFrames(2);
+    const auto* menu = dynamic_cast<const GMUIMenu*>(UIDrawer::Instance().currentUI.get());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->dataNode->name, "root");
+    ASSERT_EQ(Scene::Get().FindAll<GMGUI>().size(), 1u);
+
+    // The root's row of menus, 60 high, then "关闭" below it; the GUI counts from the top, the input from the bottom.
+    const Vec2 close(100, static_cast<float>(engine.Options().size.y) - 100);
+    Input::Get().PressPointer(close);
+    Input::Get().ReleasePointer(close);
+    RunFrames(3);
+    EXPECT_TRUE(Scene::Get().FindAll<GMGUI>().empty());
 }
 
 } // namespace
