@@ -1,11 +1,23 @@
 #include "game/debug/GMHelper.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/imgui/ImGuiFont.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/bridge/EcpmData.h"
+#include "game/bridge/EncryptionData.h"
+#include "game/bridge/SdkEventConst.h"
+#include "game/bridge/SdkUserConst.h"
+#include "game/bridge/TaAPIHelper.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/backend/BackendLinks.h"
+#include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
+#include "game/core/board/ClearRewardConfig.h"
+#include "game/screens/redpacket/RedPacketLinks.h"
+#include "game/screens/redpacket/RedPacketPanelScreen.h"
+#include "game/screens/redpacket/RedpacketData.h"
 
 #include <imgui.h>
 
@@ -30,7 +42,7 @@ std::optional<T> ParseWhole(std::string_view text) {
 }
 
 /// A button of the row; a label wider than the button is drawn smaller so that it shows whole.
-bool Button(const char* label, float x, float y) {
+bool RowButton(const char* label, float x, float y) {
     ImGui::SetCursorPos(ImVec2(x, y));
     const float room = GMHelper::buttonWidth - 2 * ImGui::GetStyle().FramePadding.x;
     const float width = ImGui::CalcTextSize(label).x;
@@ -57,21 +69,21 @@ void GMHelper::OnGUI() {
     ImGui::Begin("##GMHelper", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-    if (Button(tex.c_str(), 0, heig))
+    if (RowButton(tex.c_str(), 0, heig))
         ToggleAds();
-    // The level reward post of this row comes with the red-packet reply and its animation.
-    Button("下一关", buttonWidth, heig);
+    if (RowButton("下一关", buttonWidth, heig))
+        RedetDataUpLoding(false);
     ImGui::SetCursorPos(ImVec2(3 * buttonWidth, heig));
     ImGui::SetNextItemWidth(buttonWidth);
     std::array<char, 64> field{};
     std::memcpy(field.data(), texecpmid.data(), std::min(texecpmid.size(), field.size() - 1));
     if (ImGui::InputText("##ecpm", field.data(), field.size()))
         texecpmid = field.data();
-    if (Button("ecpm刷新", 2 * buttonWidth, heig))
+    if (RowButton("ecpm刷新", 2 * buttonWidth, heig))
         RefreshEcpm();
-    if (Button("开启广告", 4 * buttonWidth, heig))
+    if (RowButton("开启广告", 4 * buttonWidth, heig))
         EcpmInteger();
-    if (Button("关闭信息流广告", 0, 0))
+    if (RowButton("关闭信息流广告", 0, 0))
         EcpmInteger();
     ImGui::End();
     ImGui::PopStyleVar();
@@ -80,6 +92,57 @@ void GMHelper::OnGUI() {
 void GMHelper::ToggleAds() {
     tex = res ? adsOn : adsOff;
     res = !res;
+}
+
+void GMHelper::RedetDataUpLoding(bool bSeeAd) {
+    GameDataManager& data = GameDataManager::Instance();
+    PassGate gate;
+    if (const std::optional<int> uid = ParseInt(data.userInfo.UserID))
+        gate.uid = *uid;
+    else
+        Log::Warning("The user id '{0}' is not a number; the claim is sent without it", data.userInfo.UserID);
+    const std::string productId = BackendLinks::Get().GetProductId ? BackendLinks::Get().GetProductId() : "";
+    gate.product_id = ParseInt(productId).value_or(0);
+    gate.stage_num = data.Userdata.stage_num;
+    gate.acc_source = data.Userdata.acc_source;
+    gate.st = EncryptionData().ToString();
+    gate.is_excitation = bSeeAd;
+    NetTool::PostAsync<PassGate, RedpacketLevelData>(
+        NetToolConst::GETLEVELDATA, gate, Weak([this, bSeeAd](const RedpacketLevelData& reply) {
+            if (!reply.IsGranted()) {
+                Log::Warning("The level red packet's claim was refused with status {0}", reply.status);
+                return;
+            }
+            GameDataManager& after = GameDataManager::Instance();
+            GetGameDataControl::Instance().UpdatePlayerData();
+            UpdateData(reply.data->money, bSeeAd, reply.data->gloden - after.Userdata.gloden);
+            after.functionStage.bSurprised = false;
+        }),
+        [](const std::string& error) { Log::Warning("The level red packet's claim failed: {0}", error); });
+}
+
+void GMHelper::UpdateData(float money, bool seen, int golden) {
+    GameUIManager::Instance().CloseUI<RedPacketPanelScreen>();
+    const PlayerGameData& player = GameDataManager::Instance().Userdata;
+    const auto gain = [](const std::string& reason, JavaValue amount, JavaValue after) {
+        return SdkProperties{{SdkUserConst::CHANGE_REASON, reason},
+                             {SdkUserConst::CHANGE_AMOUNT, std::move(amount)},
+                             {SdkUserConst::AMOUNT_AFTER, std::move(after)}};
+    };
+    const RedPacketLinks& links = RedPacketLinks::Get();
+    if (!seen) {
+        TaAPIHelper::Track(SdkEventConst::RED_PACK_GET, gain("level_pass_add", ToText(money), player.reward));
+        if (links.PlayRedAni)
+            links.PlayRedAni(money);
+        return;
+    }
+    if (links.PlayRedGoldAni)
+        links.PlayRedGoldAni(money, golden);
+    if (money > 0)
+        TaAPIHelper::Track(SdkEventConst::RED_PACK_GET, gain("ad_level_red_pack_add", ToText(money), player.reward));
+    if (golden > 0)
+        TaAPIHelper::Track(SdkEventConst::GOLDEN_GET, gain("ad_level_red_pack_add", static_cast<int32_t>(golden),
+                                                           static_cast<int32_t>(player.gloden)));
 }
 
 std::optional<double> GMHelper::EcpmNumber() const {

@@ -28,6 +28,13 @@ public:
     /// no number is logged and ignored.
     void RefreshEcpm();
 
+    /// Claims the level red packet for the current stage, with or without the ad seen, and shows the reward.
+    void RedetDataUpLoding(bool bSeeAd);
+
+    /// Closes the red-packet panel, tracks the gain and plays the reward animation: yuan only without the ad,
+    /// yuan and gold ingots with it.
+    void UpdateData(float money, bool seen, int golden);
+
     /// The field read as a number; none, with a warning, when it is none.
     std::optional<double> EcpmNumber() const;
 
