@@ -37,6 +37,11 @@ void Preferences::DeleteKey(const std::string& key) {
     hasChanges = values.erase(key) > 0 || hasChanges;
 }
 
+void Preferences::DeleteAll() {
+    hasChanges = !values.empty() || hasChanges;
+    values.clear();
+}
+
 void Preferences::Save() {
     if (!hasChanges || isStuck)
         return;

@@ -30,6 +30,9 @@ public:
     bool HasKey(const std::string& key) const { return values.contains(key); }
     void DeleteKey(const std::string& key);
 
+    /// Deletes every key; the deletion reaches the disk with the next save.
+    void DeleteAll();
+
     /// Writes the file when something has changed since it was read or last saved. Throws `std::system_error`.
     /// Keys are written in sorted order.
     void Save();

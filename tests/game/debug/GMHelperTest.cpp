@@ -1,0 +1,91 @@
+#include "game/debug/GMHelper.h"
+
+#include "engine/base/Format.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/backend/BackendLinks.h"
+#include "game/core/backend/GetGameDataControl.h"
+#include "game/screens/redpacket/RedPacketLinks.h"
+#include "tests/game/core/backend/GameBackendTest.h"
+#include "tests/game/screens/ClaimBackend.h"
+
+namespace {
+
+class GMHelperTest : public GameBackendTest {};
+
+TEST_F(GMHelperTest, TheEcpmFieldPostsANumberAndLogsAndIgnoresAnythingElse) {
+    const Ref<GMHelper> helper = SceneObject::Create("debug")->AddComponent<GMHelper>();
+    for (const std::string text : {"abc", "", "12x", "1e999999"}) {
+        helper->texecpmid = text;
+        helper->RefreshEcpm();
+    }
+    EXPECT_EQ(log.Count("The eCPM field holds no number: "), 4);
+    EXPECT_EQ(log.Count("The eCPM field holds no number: 12x"), 1);
+    EXPECT_EQ(log.Count("update_ecpm--"), 0);
+
+    // Once logged in, the backend takes the number and the game keeps it.
+    GetGameDataControl::Instance().InitData();
+    Settle();
+    helper->texecpmid = "12.5";
+    helper->RefreshEcpm();
+    EXPECT_EQ(log.Count(R"(/api/v1/wechat_user/update_ecpm--	Post:{"ecpm":12.5})"), 1);
+    Settle();
+    EXPECT_EQ(log.Count("The eCPM upload failed"), 0);
+    EXPECT_EQ(log.Count("ecpm上传后端:12.5"), 1);
+    EXPECT_EQ(GameDataManager::Instance().mirvoConfig.ecpm, 12.5);
+
+    // The two buttons that only read the field want a whole number.
+    EXPECT_EQ(helper->EcpmInteger(), std::nullopt);
+    helper->texecpmid = "300";
+    EXPECT_EQ(helper->EcpmInteger(), 300);
+}
+
+/// The level red packet's claim against a backend that grants 0.5 yuan and 30 gold ingots in all.
+class GMHelperClaimTest : public ClaimBackend, public EngineTest {
+protected:
+    GMHelperClaimTest()
+        : ClaimBackend(std::map<std::string, std::string>{
+              {"/murn_toka/stages/receive", R"({"status":200,"data":{"money":0.5,"gloden":30}})"}}) {
+        Connect();
+        RedPacketLinks& links = RedPacketLinks::Get();
+        links.PlayRedAni = [this](float money) { heard.push_back(Format("red {0}", money)); };
+        links.PlayRedGoldAni = [this](float money, int golden) {
+            heard.push_back(Format("red gold {0} {1}", money, golden));
+        };
+        BackendLinks::Get().GetProductId = [] { return std::string("7"); };
+        GameDataManager& data = GameDataManager::Instance();
+        data.userInfo.UserID = "1000001";
+        data.Userdata.stage_num = 3;
+        data.Userdata.acc_source = 40;
+        data.Userdata.gloden = 10;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(GMHelperClaimTest, NextLevelClaimsTheStagesRedPacketAndPlaysItsReward) {
+    const Ref<GMHelper> helper = SceneObject::Create("debug")->AddComponent<GMHelper>();
+    GameDataManager::Instance().functionStage.bSurprised = true;
+    for (const bool seen : {false, true}) {
+        helper->RedetDataUpLoding(seen);
+        RunFrames(60);
+    }
+    const std::vector<std::string> bodies = Bodies();
+    ASSERT_GE(bodies.size(), 2u);
+    EXPECT_THAT(bodies[0], testing::HasSubstr(R"("uid":1000001,"product_id":7,"stage_num":3,"acc_source":40)"));
+    EXPECT_THAT(bodies[0], testing::HasSubstr(R"("is_excitation":false)"));
+    // With the ad seen, the ingots shown are those beyond what the player had.
+    EXPECT_EQ(heard, (std::vector<std::string>{"red 0.5", "red gold 0.5 20"}));
+    EXPECT_FALSE(GameDataManager::Instance().functionStage.bSurprised);
+}
+
+TEST_F(GMHelperTest, TheAdButtonFlipsBetweenItsTwoLabels) {
+    const Ref<GMHelper> helper = SceneObject::Create("debug")->AddComponent<GMHelper>();
+    helper->ToggleAds();
+    EXPECT_EQ(helper->tex, "广告已开启");
+    EXPECT_FALSE(helper->res);
+    helper->ToggleAds();
+    EXPECT_EQ(helper->tex, "广告已关闭");
+    EXPECT_TRUE(helper->res);
+}
+
+} // namespace
