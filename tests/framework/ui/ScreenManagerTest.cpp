@@ -236,3 +236,14 @@ TEST_F(ScreenManagerTest, TheNotchInsetAppliesOnlyToTallScreens) {
     manager.SetIsEnableMotchHandler(false);
     EXPECT_EQ(manager.uiRoot()->transform.SizeDelta(), Vec2(0));
 }
+
+TEST_F(ScreenManagerTest, OpeningAnOpenTemplateScreenAgainHandsItTheNewParameter) {
+    const Ref<SceneObject> source = Assets::Get().Instantiate("screens/Shop");
+    auto first = std::make_shared<ProbeParam>();
+    first->label = "first";
+    auto second = std::make_shared<ProbeParam>();
+    second->label = "second";
+    const std::shared_ptr<ShopScreen> shop = manager.OpenUIByLocal<ShopScreen>(source, first);
+    EXPECT_EQ(manager.OpenUIByLocal<ShopScreen>(source, second), shop);
+    EXPECT_THAT(heard, testing::ElementsAre("ShopScreen.load", "ShopScreen.init:first", "ShopScreen.init:second"));
+}
