@@ -166,6 +166,10 @@ Routine GameUIManager::NetWait(std::shared_ptr<ScreenBase> screen, double timeou
         const double start = Clock::Get().RealTime();
         screen->ctrl->GetTransform().SetLocalPosition({0, 0, -10000});
         while (!NetProtocolTracker::Instance().IsThroughedProtocol(paths)) {
+            // A screen closed while it waits ends its wait, which then must not close or unlist a later screen
+            // of its class.
+            if (screen->isClosing)
+                co_return;
             if (Clock::Get().RealTime() - start > timeout) {
                 Log::Warning("{0} 界面协议等待超时，关闭处理", screen->torbelName);
                 Instance().CloseUI(screen->Key());
