@@ -397,7 +397,8 @@ void GameUIManager::FreezeBackground(ScreenBase& screen) {
     if (!backdrop || backdrop->IsEnabled())
         return;
     screen.ctrl->Object().SetActive(false);
-    const auto show = screen.Strong([this, &screen](std::shared_ptr<Texture> frame) {
+    // A dialog that closes before the frame is captured leaves the backdrop off and the views as they are.
+    const auto show = screen.Weak([this, &screen](std::shared_ptr<Texture> frame) {
         if (RawImage* still = screenShot()) {
             still->texture = std::move(frame);
             // The capture's rows run from the top.

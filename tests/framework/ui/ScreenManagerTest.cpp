@@ -160,6 +160,15 @@ TEST_F(ScreenManagerTest, AFullScreenDialogFreezesTheBackground) {
     manager.CloseUI<FreezeScreen>();
     EXPECT_FALSE(manager.screenShot()->IsEnabled());
     EXPECT_THAT(shots, testing::ElementsAre(true, false));
+
+    // Closed before the end of its first frame, the dialog leaves no frozen picture behind.
+    RunFrames(1);
+    manager.OpenUI<FreezeScreen>();
+    manager.CloseUI<FreezeScreen>();
+    RunFrames(1);
+    EXPECT_FALSE(manager.screenShot()->IsEnabled());
+    EXPECT_THAT(shots, testing::ElementsAre(true, false, false));
+    EXPECT_TRUE(manager.GetUI<HubScreen>()->ctrl->Object().ActiveSelf());
 }
 
 TEST_F(ScreenManagerTest, TheMaskClosesTheScreenOnlyWhenItMay) {
