@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 
 #include <charconv>
-#include <cmath>
 
 REGISTER_COMPONENT(FoldReuseLayout);
 
@@ -92,13 +91,9 @@ bool FoldReuseLayout::SubCellOverRange(Vec2 position) const {
 }
 
 Ref<UISubCtrlBase> FoldReuseLayout::GetSubCellByPos(Vec2 position) const {
-    for (const auto& [name, view] : useCtrlList) {
-        if (!view)
-            continue;
-        const Vec2 at = view->GetTransform().AnchoredPosition();
-        if (std::abs(at.x - position.x) <= 0.1f && std::abs(at.y - position.y) <= 0.1f)
+    for (const auto& [name, view] : useCtrlList)
+        if (IsAt(view, position))
             return view;
-    }
     return nullptr;
 }
 
@@ -139,11 +134,7 @@ void FoldReuseLayout::ChangeCell(int index) {
 }
 
 Ref<UISubCtrlBase> FoldReuseLayout::CreateSubCell(const std::string& name) {
-    Ref<UISubCtrlBase> view;
-    while (!view && !recycleCtrlList.empty()) {
-        view = recycleCtrlList.top();
-        recycleCtrlList.pop();
-    }
+    Ref<UISubCtrlBase> view = TakeIdle(recycleCtrlList);
     if (!view)
         view = CopyTemplate(subCell);
     view->Object().SetActive(true);

@@ -51,7 +51,7 @@ void GameUIManager::OpenCSUI(const std::string& className, std::shared_ptr<Scree
         Log::Error("open ui error : {0} \n {1}", "", Format("there is no screen class \"{0}\"", className));
         return;
     }
-    Open(className, [&] { return factory(std::move(parameter)); });
+    Open(className, parameter, [&] { return factory(std::move(parameter)); });
 }
 
 void GameUIManager::OpenLuaUI(const std::string& name, std::shared_ptr<ScreenParameter> parameter) {
@@ -62,16 +62,10 @@ void GameUIManager::LuaCloseUI(const std::string& name) {
     CloseUI(LuaScreenHelper::KeyFor(name));
 }
 
-void GameUIManager::Open(const std::string& key, const Maker& make) {
+void GameUIManager::Open(const std::string& key, const std::shared_ptr<ScreenParameter>& param, const Maker& make) {
     Guarded(key, [&] {
-        if (loadingList.contains(key)) {
-            Log::Warning("正在加载UI :{0}", key);
+        if (IsLoadingOrReopened(key, key, param))
             return;
-        }
-        if (const auto open = uiContainer.find(key); open != uiContainer.end()) {
-            ReInitialise(*open->second, nullptr);
-            return;
-        }
         const std::shared_ptr<ScreenBase> screen = make();
         const Ref<SceneObject> instance = VintaroHelper::Instance().InstantiateAndLoad(screen->torbelName, uiRoot());
         if (!instance)
@@ -82,16 +76,11 @@ void GameUIManager::Open(const std::string& key, const Maker& make) {
     });
 }
 
-void GameUIManager::OpenAsync(const std::string& className, const std::string& key, const Maker& make) {
+void GameUIManager::OpenAsync(const std::string& className, const std::string& key,
+                              const std::shared_ptr<ScreenParameter>& param, const Maker& make) {
     Guarded(className, [&] {
-        if (loadingList.contains(key)) {
-            Log::Warning("正在加载UI :{0}", key);
+        if (IsLoadingOrReopened(key, className, param))
             return;
-        }
-        if (const auto open = uiContainer.find(className); open != uiContainer.end()) {
-            ReInitialise(*open->second, nullptr);
-            return;
-        }
         const std::shared_ptr<ScreenBase> screen = make();
         loadingList.insert_or_assign(key, screen);
         const std::string address = screen->torbelName;
@@ -104,10 +93,24 @@ void GameUIManager::OpenAsync(const std::string& className, const std::string& k
     });
 }
 
+bool GameUIManager::IsLoadingOrReopened(const std::string& loadingKey, const std::string& openKey,
+                                        const std::shared_ptr<ScreenParameter>& param) {
+    if (loadingList.contains(loadingKey)) {
+        Log::Warning("正在加载UI :{0}", loadingKey);
+        return true;
+    }
+    const auto open = uiContainer.find(openKey);
+    if (open == uiContainer.end())
+        return false;
+    ReInitialise(*open->second, param);
+    return true;
+}
+
 std::shared_ptr<ScreenBase> GameUIManager::OpenByLocal(const std::string& className, const Ref<SceneObject>& source,
+                                                       const std::shared_ptr<ScreenParameter>& param,
                                                        const Maker& make) {
     if (const auto open = uiContainer.find(className); open != uiContainer.end()) {
-        ReInitialise(*open->second, nullptr);
+        ReInitialise(*open->second, param);
         return open->second;
     }
     const std::shared_ptr<ScreenBase> screen = make();
@@ -163,6 +166,10 @@ Routine GameUIManager::NetWait(std::shared_ptr<ScreenBase> screen, double timeou
         const double start = Clock::Get().RealTime();
         screen->ctrl->GetTransform().SetLocalPosition({0, 0, -10000});
         while (!NetProtocolTracker::Instance().IsThroughedProtocol(paths)) {
+            // A screen closed while it waits ends its wait, which then must not close or unlist a later screen
+            // of its class.
+            if (screen->isClosing)
+                co_return;
             if (Clock::Get().RealTime() - start > timeout) {
                 Log::Warning("{0} 界面协议等待超时，关闭处理", screen->torbelName);
                 Instance().CloseUI(screen->Key());
@@ -170,9 +177,9 @@ Routine GameUIManager::NetWait(std::shared_ptr<ScreenBase> screen, double timeou
             }
             co_await NextFrame();
         }
-        if (screen->ctrl)
-            screen->ctrl->GetTransform().SetLocalPosition(Vec3(0));
     }
+    if (screen->ctrl)
+        screen->ctrl->GetTransform().SetLocalPosition(Vec3(0));
     Instance().LoadSuccess(*screen);
 }
 
@@ -243,8 +250,7 @@ std::shared_ptr<ScreenBase> GameUIManager::GetTopUI() const {
     const Ref<SceneObject> root = uiRoot();
     if (!root || root->ChildCount() == 0)
         return nullptr;
-    const Ref<UICtrlBase> view = root->Child(root->ChildCount() - 1)->GetComponent<UICtrlBase>();
-    return view && view->screenBase ? view->screenBase->Pin(), GetUI(view->screenBase->Key()) : nullptr;
+    return ScreenOf(*root->Child(root->ChildCount() - 1));
 }
 
 std::shared_ptr<ScreenBase> GameUIManager::GetSecondTopUI() const {
@@ -258,8 +264,12 @@ std::shared_ptr<ScreenBase> GameUIManager::GetSecondTopUI(const SceneObject& vie
     const int index = view.SiblingIndex();
     if (index <= 0 || !view.Parent())
         return nullptr;
-    const Ref<UICtrlBase> below = view.Parent()->Child(index - 1)->GetComponent<UICtrlBase>();
-    return below && below->screenBase ? GetUI(below->screenBase->Key()) : nullptr;
+    return ScreenOf(*view.Parent()->Child(index - 1));
+}
+
+std::shared_ptr<ScreenBase> GameUIManager::ScreenOf(const SceneObject& view) const {
+    const Ref<UICtrlBase> ctrl = view.GetComponent<UICtrlBase>();
+    return ctrl && ctrl->screenBase ? GetUI(ctrl->screenBase->Key()) : nullptr;
 }
 
 bool GameUIManager::IsTopUI(const ScreenBase& screen) const {
@@ -387,7 +397,8 @@ void GameUIManager::FreezeBackground(ScreenBase& screen) {
     if (!backdrop || backdrop->IsEnabled())
         return;
     screen.ctrl->Object().SetActive(false);
-    const auto show = screen.Strong([this, &screen](std::shared_ptr<Texture> frame) {
+    // A dialog that closes before the frame is captured leaves the backdrop off and the views as they are.
+    const auto show = screen.Weak([this, &screen](std::shared_ptr<Texture> frame) {
         if (RawImage* still = screenShot()) {
             still->texture = std::move(frame);
             // The capture's rows run from the top.

@@ -41,7 +41,7 @@ public:
     /// Opens screen class T; when it opens anew, its `OnLoadSuccessed` and `OnInit` have run on return.
     template <class T>
     void OpenUI(std::shared_ptr<ScreenParameter> param = nullptr) {
-        Open(TypeName(typeid(T)), [&param] { return std::make_shared<T>(std::move(param)); });
+        Open(TypeName(typeid(T)), param, [&param] { return std::make_shared<T>(std::move(param)); });
     }
 
     /// Opens the screen class of that name.
@@ -50,13 +50,14 @@ public:
     /// Opens screen class T from another address, synchronously.
     template <class T>
     void OpenUI(const std::string& torbel, std::shared_ptr<ScreenParameter> param) {
-        Open(KeyOf<T>(torbel), [&] { return Make<T>(torbel, std::move(param)); });
+        Open(KeyOf<T>(torbel), param, [&] { return Make<T>(torbel, std::move(param)); });
     }
 
     /// Opens screen class T from an address, instantiating it at the start of the next frame.
     template <class T>
     void OpenUIAsync(const std::string& torbelName, std::shared_ptr<ScreenParameter> parameter) {
-        OpenAsync(TypeName(typeid(T)), KeyOf<T>(torbelName), [&] { return Make<T>(torbelName, std::move(parameter)); });
+        OpenAsync(TypeName(typeid(T)), KeyOf<T>(torbelName), parameter,
+                  [&] { return Make<T>(torbelName, std::move(parameter)); });
     }
 
     /// Opens the script-driven screen at the address, at the start of the next frame. It is kept under
@@ -66,8 +67,8 @@ public:
     /// Opens from a template that is already loaded; gives the screen.
     template <class T>
     std::shared_ptr<T> OpenUIByLocal(const Ref<SceneObject>& source, std::shared_ptr<ScreenParameter> parameter) {
-        return std::static_pointer_cast<T>(
-            OpenByLocal(TypeName(typeid(T)), source, [&] { return std::make_shared<T>(std::move(parameter)); }));
+        return std::static_pointer_cast<T>(OpenByLocal(TypeName(typeid(T)), source, parameter,
+                                                       [&] { return std::make_shared<T>(std::move(parameter)); }));
     }
 
     /// Makes and binds screen class T with no loading record and no test whether it is open.
@@ -168,10 +169,19 @@ private:
             return std::make_shared<T>(std::move(param));
     }
 
-    void Open(const std::string& key, const Maker& make);
-    void OpenAsync(const std::string& className, const std::string& key, const Maker& make);
+    /// `param` re-initialises the screen when it is open already; else `make` creates it.
+    void Open(const std::string& key, const std::shared_ptr<ScreenParameter>& param, const Maker& make);
+    /// Warns when the screen is loading, or re-initialises it with `param` when it is open: true when either
+    /// applies, so that the open stops.
+    bool IsLoadingOrReopened(const std::string& loadingKey, const std::string& openKey,
+                             const std::shared_ptr<ScreenParameter>& param);
+
+    /// The open screen bound to the view; null for another object.
+    std::shared_ptr<ScreenBase> ScreenOf(const SceneObject& view) const;
+    void OpenAsync(const std::string& className, const std::string& key, const std::shared_ptr<ScreenParameter>& param,
+                   const Maker& make);
     std::shared_ptr<ScreenBase> OpenByLocal(const std::string& className, const Ref<SceneObject>& source,
-                                            const Maker& make);
+                                            const std::shared_ptr<ScreenParameter>& param, const Maker& make);
     std::shared_ptr<ScreenBase> Add(std::shared_ptr<ScreenBase> screen);
 
     /// Gives the instance to the screen; false when it has no view.

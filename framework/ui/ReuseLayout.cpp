@@ -121,14 +121,26 @@ bool ReuseLayout::OverRange(Vec2 position, Vec2 size) const {
 }
 
 Ref<UISubCtrlBase> ReuseLayout::GetChildByPos(Vec2 position) const {
-    for (const auto& [index, view] : childList) {
-        if (!view)
-            continue;
-        const Vec2 at = view->GetTransform().AnchoredPosition();
-        if (std::abs(at.x - position.x) <= samePlace && std::abs(at.y - position.y) <= samePlace)
+    for (const auto& [index, view] : childList)
+        if (IsAt(view, position))
             return view;
-    }
     return nullptr;
+}
+
+bool ReuseLayout::IsAt(const Ref<UISubCtrlBase>& view, Vec2 position) {
+    if (!view)
+        return false;
+    const Vec2 at = view->GetTransform().AnchoredPosition();
+    return std::abs(at.x - position.x) <= samePlace && std::abs(at.y - position.y) <= samePlace;
+}
+
+Ref<UISubCtrlBase> ReuseLayout::TakeIdle(std::stack<Ref<UISubCtrlBase>>& idle) {
+    Ref<UISubCtrlBase> view;
+    while (!view && !idle.empty()) {
+        view = idle.top();
+        idle.pop();
+    }
+    return view;
 }
 
 std::vector<int> ReuseLayout::CellsToVisit() {
@@ -219,11 +231,7 @@ std::shared_ptr<SubScreenBase> ReuseLayout::CreateSubScreenBase(const Ref<UISubC
 void ReuseLayout::BuildCells(int index) {
     if (!cellScreenBase && luaCellScreenBase.empty())
         return;
-    Ref<UISubCtrlBase> view;
-    while (!view && !recycleList.empty()) {
-        view = recycleList.top();
-        recycleList.pop();
-    }
+    Ref<UISubCtrlBase> view = TakeIdle(recycleList);
     if (!view)
         view = CreateCell(index);
     view->isJoinReuse = true;

@@ -171,6 +171,12 @@ protected:
     std::shared_ptr<SubScreenBase> MakeLogic(const SubScreenClass& type, const std::string& script,
                                              const Ref<UISubCtrlBase>& view, int index);
 
+    /// Pops the first view that still exists off a stack of idle ones; empty when none is left.
+    static Ref<UISubCtrlBase> TakeIdle(std::stack<Ref<UISubCtrlBase>>& idle);
+
+    /// Whether the view's top-left corner lies within 0.1 of the position, on both axes.
+    static bool IsAt(const Ref<UISubCtrlBase>& view, Vec2 position);
+
     /// Places a view's top-left corner.
     static void Place(const Ref<UISubCtrlBase>& view, Vec2 position);
 

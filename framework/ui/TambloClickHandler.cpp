@@ -6,6 +6,7 @@ void TambloClickHandler::OnPointerDown(PointerEventData& eventData) {
     onDown.Invoke(eventData);
     StopTimer();
     pressData = eventData;
+    // The timer scales its interval by the time scale of this moment.
     scheduler = Scheduler::Get(this, -1, longPressInterval, Weak([this] { onLongDown.Invoke(pressData); }));
     scheduler->SetDaley(longPressDelay).StartScheduler();
 }

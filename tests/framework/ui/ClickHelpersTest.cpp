@@ -74,6 +74,20 @@ TEST_F(ClickHelpersTest, AHeldPressRepeatsUntilReleasedEvenOffTheGraphic) {
         EXPECT_NEAR(longTimes[tick], 1.0 + 0.1 * static_cast<double>(tick), frame) << tick;
 }
 
+TEST_F(ClickHelpersTest, TheLongPressIntervalFollowsTheTimeScaleOfThePress) {
+    Time::Get().timeScale = 2;
+    Press();
+    HoldFor(1.55);
+    Release();
+    Time::Get().timeScale = 1;
+    // At double speed a game frame lasts two stepped frames; the ticks come 0.2 s of game time apart.
+    ASSERT_EQ(longTimes.size(), 3u);
+    const double frame = 2 * Engine::steppedFrameSeconds;
+    EXPECT_NEAR(longTimes[0], 1.0, frame);
+    for (size_t tick = 1; tick < longTimes.size(); ++tick)
+        EXPECT_NEAR(longTimes[tick] - longTimes[tick - 1], 0.2, frame) << tick;
+}
+
 TEST_F(ClickHelpersTest, ClicksOnSceneObjectsAreRegisteredOncePerCallback) {
     const auto tile = Build(R"(<Node name="tile"/>)");
     const auto other = Build(R"(<Node name="other"/>)");

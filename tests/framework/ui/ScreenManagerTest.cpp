@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/NetProtocolTracker.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/SubScreenBase.h"
 #include "framework/ui/UIQueueShower.h"
@@ -45,6 +46,13 @@ PROBE_SCREEN(PopupScreen, "Popup");
 PROBE_SCREEN(DockScreen, "Dock");
 PROBE_SCREEN(FreezeScreen, "Freeze");
 PROBE_SCREEN(BrokenScreen, "Broken");
+
+/// A screen that shows only once the reply to "user/info" is in.
+class WaitingScreen final : public ProbeScreen<WaitingScreen> {
+public:
+    explicit WaitingScreen(std::shared_ptr<ScreenParameter> param) : ProbeScreen(std::move(param), "Shop") {}
+    std::vector<std::string> IsWaitNetData() override { return {"user/info"}; }
+};
 
 struct CellScreen : SubScreenBase {
     using SubScreenBase::SubScreenBase;
@@ -152,6 +160,15 @@ TEST_F(ScreenManagerTest, AFullScreenDialogFreezesTheBackground) {
     manager.CloseUI<FreezeScreen>();
     EXPECT_FALSE(manager.screenShot()->IsEnabled());
     EXPECT_THAT(shots, testing::ElementsAre(true, false));
+
+    // Closed before the end of its first frame, the dialog leaves no frozen picture behind.
+    RunFrames(1);
+    manager.OpenUI<FreezeScreen>();
+    manager.CloseUI<FreezeScreen>();
+    RunFrames(1);
+    EXPECT_FALSE(manager.screenShot()->IsEnabled());
+    EXPECT_THAT(shots, testing::ElementsAre(true, false, false));
+    EXPECT_TRUE(manager.GetUI<HubScreen>()->ctrl->Object().ActiveSelf());
 }
 
 TEST_F(ScreenManagerTest, TheMaskClosesTheScreenOnlyWhenItMay) {
@@ -235,4 +252,41 @@ TEST_F(ScreenManagerTest, TheNotchInsetAppliesOnlyToTallScreens) {
     }
     manager.SetIsEnableMotchHandler(false);
     EXPECT_EQ(manager.uiRoot()->transform.SizeDelta(), Vec2(0));
+}
+
+TEST_F(ScreenManagerTest, OpeningAnOpenTemplateScreenAgainHandsItTheNewParameter) {
+    const Ref<SceneObject> source = Assets::Get().Instantiate("screens/Shop");
+    auto first = std::make_shared<ProbeParam>();
+    first->label = "first";
+    auto second = std::make_shared<ProbeParam>();
+    second->label = "second";
+    const std::shared_ptr<ShopScreen> shop = manager.OpenUIByLocal<ShopScreen>(source, first);
+    EXPECT_EQ(manager.OpenUIByLocal<ShopScreen>(source, second), shop);
+    EXPECT_THAT(heard, testing::ElementsAre("ShopScreen.load", "ShopScreen.init:first", "ShopScreen.init:second"));
+}
+
+TEST_F(ScreenManagerTest, AScreenWaitsOutOfSightForItsRepliesAndALateOneClosesIt) {
+    NetProtocolTracker& tracker = NetProtocolTracker::Instance();
+    tracker.ProtocolRequest("user/info");
+    manager.OpenUI<WaitingScreen>();
+    const Ref<UICtrlBase> view = manager.GetUI<WaitingScreen>()->ctrl;
+    EXPECT_EQ(view->GetTransform().LocalPosition(), Vec3(0, 0, -10000));
+    tracker.ProtocolResponse("user/info", true);
+    RunFrames(1);
+    EXPECT_EQ(view->GetTransform().LocalPosition(), Vec3(0));
+    manager.CloseUI<WaitingScreen>();
+    RunFrames(1);
+
+    // The first wait ends with its screen; only the second screen's own time-out closes it.
+    tracker.ProtocolRequest("user/info");
+    manager.OpenUI<WaitingScreen>();
+    manager.CloseUI<WaitingScreen>();
+    RunFrames(60);
+    manager.OpenUI<WaitingScreen>();
+    RunFrames(4 * 60 + 30);
+    EXPECT_TRUE(manager.GetUI<WaitingScreen>()) << "a closed screen's wait closed its successor";
+    EXPECT_EQ(log.Count("Shop 界面协议等待超时，关闭处理"), 0);
+    RunFrames(60);
+    EXPECT_FALSE(manager.IsHasUI<WaitingScreen>());
+    EXPECT_EQ(log.Count("Shop 界面协议等待超时，关闭处理"), 1);
 }
