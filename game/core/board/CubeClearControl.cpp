@@ -1,12 +1,16 @@
 #include "game/core/board/CubeClearControl.h"
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/CoroutineMgr.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/VintaroHelper.h"
+#include "framework/ui/GameUIManager.h"
+#include "framework/ui/UIRegister.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/board/ClearRewardConfig.h"
@@ -17,8 +21,15 @@
 #include "game/core/board/FlyAnimationController.h"
 #include "game/core/board/GameCubeCollect.h"
 #include "game/core/board/MoveSweet.h"
+#include "game/core/board/WaitForEndOfAnim.h"
+#include "game/screens/dialog/BreakOffPanelScreen.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
 
 REGISTER_COMPONENT(CubeClearControl);
 
@@ -26,6 +37,31 @@ namespace {
 
 /// How long the board must be idle before the hint shows, in seconds.
 constexpr float hintDelay = 2.5f;
+
+/// How long after a level's start its board is built, in seconds.
+constexpr float beginDelay = 1.35f;
+
+/// The dialog of a stage verification that did not go through.
+constexpr std::string_view verifyFailedText = "当前网络错误，请稍后重试";
+
+/// The text without the spaces around it.
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+/// The whole text as a number; none when it is not one.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
 
 } // namespace
 
@@ -156,7 +192,7 @@ Routine CubeClearControl::CubeClear() {
         nScore += addend;
     }
     Game::EventManager::OnCubeClearAni.BroadcastMessage(count);
-    CubeClearLinks::Get().ClearCubeCheck(count);
+    ClearCubeCheck(count);
     CheckCubePos();
     CheckGameOver();
 }
@@ -203,7 +239,7 @@ void CubeClearControl::CheckCubePos() {
 void CubeClearControl::CheckGameOver() {
     if (Layout().HasGroup())
         return;
-    Scheduler::DaleyScheduler(1, Weak([] { CubeClearLinks::Get().GameOver(); }));
+    Scheduler::DaleyScheduler(1, {this, &CubeClearControl::GameOver});
 }
 
 void CubeClearControl::Update() {
@@ -293,4 +329,198 @@ void CubeClearControl::Track(const std::string& name, const Json& properties) co
 
 int CubeClearControl::Stage() const {
     return GameDataManager::Instance().Userdata.stage_num;
+}
+
+// The level flow.
+
+void CubeClearControl::StartGame() {
+    if (bRestGame)
+        return;
+    cubeClearData = CubeClearData{};
+    ReadClearTimings();
+    bRestGame = true;
+    Scheduler::DaleyScheduler(beginDelay, {this, &CubeClearControl::BeginLevel});
+    DeleteOldCube();
+    Game::EventManager::OnCostomsRed.BroadcastMessage();
+    Game::EventManager::OnStartAni.BroadcastMessage();
+}
+
+void CubeClearControl::BeginLevel() {
+    GameBegin();
+    CubeClearLinks::Get().CheckGuideStage();
+}
+
+void CubeClearControl::ReadClearTimings() {
+    const auto& source = CubeClearLinks::Get().GetGeneralConfigRow;
+    const std::optional<Json> row = source ? source() : std::nullopt;
+    if (!row || !row->IsObject()) {
+        Log::Warning("The table GeneralConfig has no row: the level keeps the default clear timings");
+        return;
+    }
+    const std::pair<const char*, double CubeClearData::*> timings[] = {
+        {"low_count_clear_speed", &CubeClearData::lowCountClearSpeed},
+        {"normal_count_clear_speed", &CubeClearData::normalCountClearSpeed},
+        {"high_count_clear_speed", &CubeClearData::highCountClearSpeed},
+        {"scale_creat_time", &CubeClearData::effect_ScaleCreatTime},
+        {"explod_creat_time", &CubeClearData::effect_ExplodCreatTime},
+        {"star_creat_time", &CubeClearData::effect_StarCreatTime},
+        {"redpack_creat_time", &CubeClearData::effect_RedpackCreatTime},
+        {"redpack_fly_wait_time", &CubeClearData::effect_RedpackFlyWaitTime},
+        {"redpack_fly_speed_time", &CubeClearData::effect_RedpackFlySpeedTime}};
+    for (const auto& [key, timing] : timings) {
+        const Json* value = row->Find(key);
+        if (value && value->IsNumber())
+            cubeClearData.*timing = value->AsDouble();
+        else
+            Log::Warning("The table GeneralConfig has no number '{}': the level keeps its default", key);
+    }
+}
+
+void CubeClearControl::ClearCubeCheck(int n) {
+    const double m = GetCubeClearInfo(true);
+    const double count = n;
+    const double share = (2.5 * count + 2.5 * count * count) / m;
+    // A stage without a positive divisor has no reward to show; the clear is still handed on and posted.
+    const bool usable = m > 0 && std::isfinite(share) && std::fabs(share) < static_cast<double>(INT_MAX);
+    const int reward = usable ? static_cast<int>(share) : 0;
+    CubeClearLinks::Get().SetCurrencyData(reward, n);
+}
+
+double CubeClearControl::GetCubeClearInfo(bool bGetmValue) const {
+    const auto& source = CubeClearLinks::Get().GetClearRewardConfig;
+    const ClearRewardConfig* table = source ? source() : nullptr;
+    double value = 0;
+    if (!table)
+        return value;
+    for (const ClearRewardConfig::ClearRewardInfo& row : table->data.ClearRewardConfig)
+        if (GetClearValue(row.level_area))
+            value = bGetmValue ? row.m_value : row.n_value;
+    return value;
+}
+
+bool CubeClearControl::GetClearValue(const std::string& level_area) const {
+    if (level_area.empty())
+        return false;
+    const std::vector<std::string> ends = GetEcpmAreaValue(level_area);
+    const std::optional<double> low = ends.size() == 2 ? ParseNumber<double>(ends[0]) : std::nullopt;
+    const std::optional<double> high = ends.size() == 2 ? ParseNumber<double>(ends[1]) : std::nullopt;
+    if (!low || !high) {
+        Log::Warning("The stage range '{}' is not written [a,b]: it covers no stage", level_area);
+        return false;
+    }
+    const double stage = Stage();
+    return *low <= stage && stage <= *high;
+}
+
+std::vector<std::string> CubeClearControl::GetEcpmAreaValue(const std::string& level_area) {
+    std::vector<std::string> parts;
+    if (level_area.size() < 2)
+        return parts;
+    const std::string_view inside = std::string_view(level_area).substr(1, level_area.size() - 2);
+    size_t start = 0;
+    for (size_t comma = inside.find(','); comma != std::string_view::npos; comma = inside.find(',', start)) {
+        parts.emplace_back(inside.substr(start, comma - start));
+        start = comma + 1;
+    }
+    parts.emplace_back(inside.substr(start));
+    return parts;
+}
+
+void CubeClearControl::GameOver() {
+    for (int x = xColumn - 1; x >= 0; --x)
+        for (int rowIndex = yRow - 1; rowIndex >= 0; --rowIndex) {
+            const Ref<GameCubeCollect> tile = At({x, rowIndex + 1});
+            const Ref<ClipPlayer> animation = tile ? tile->Object().GetComponent<ClipPlayer>() : nullptr;
+            if (animation)
+                StartRoutine(AnimationOver(animation, x, rowIndex));
+        }
+    bIsClick = false, bIsTips = false;
+    nTime = 0;
+    bRestGame = false;
+    PlayGameOverAni();
+}
+
+Routine CubeClearControl::AnimationOver(Ref<ClipPlayer> animation, int x, int rowIndex) {
+    animation->Play();
+    const WaitForEndOfAnim flash(animation);
+    co_await WaitFor(flash);
+    EndAction(x, rowIndex);
+}
+
+void CubeClearControl::EndAction(int x, int rowIndex) {
+    if (const Ref<GameCubeCollect> tile = At({x, rowIndex + 1}))
+        tile->Object().Destroy();
+    SetCell({x, rowIndex + 1}, nullptr);
+}
+
+void CubeClearControl::PlayGameOverAni() {
+    bClickCube = false;
+    Track("star_destory", Json::Object{{"level_id", Stage()}});
+    CubeClearLinks::Get().PlaySound("levelPass");
+    const auto& source = CubeClearLinks::Get().GetPassBanner;
+    const Ref<SceneObject> banner = source ? source() : nullptr;
+    if (!banner) {
+        // Without the hub the level still ends after the banner's time.
+        Scheduler::DaleyScheduler(1, {this, &CubeClearControl::OnBannerShown});
+        return;
+    }
+    banner->SetActive(true);
+    banner->transform.SetLocalScale(0);
+    TweenScale(*banner, 1, 1).OnComplete({this, &CubeClearControl::OnBannerShown});
+}
+
+void CubeClearControl::OnBannerShown() {
+    LoadRedPanel();
+    DeleteOldCube();
+}
+
+void CubeClearControl::LoadRedPanel() {
+    CubeClearLinks& links = CubeClearLinks::Get();
+    if (const Ref<SceneObject> banner = links.GetPassBanner ? links.GetPassBanner() : nullptr)
+        banner->SetActive(false);
+    PassGate gate;
+    const std::string productId = links.GetProductId ? links.GetProductId() : std::string();
+    if (const std::optional<int> product = ParseNumber<int>(productId))
+        gate.product_id = *product;
+    else
+        Log::Warning("The product id '{}' is not a number: the stage verification carries 0", productId);
+    const PlayerGameData& player = GameDataManager::Instance().Userdata;
+    gate.stage_num = player.stage_num;
+    gate.acc_source = player.acc_source;
+    if (gate.stage_num <= 5)
+        PushTrack(gate.stage_num);
+    PostVerifyStage(gate);
+    const int stage = Stage();
+    Track("level_end", Json::Object{{"level_id", stage}});
+    Track("level_over", Json::Object{{"level_id", stage}, {"level_name", "关卡结束" + std::to_string(stage)}});
+}
+
+// A verification that fails asks the player to send it again, or to start the game again.
+void CubeClearControl::PostVerifyStage(PassGate gate) {
+    const auto& post = CubeClearLinks::Get().PostVerifyStage;
+    if (!post)
+        return;
+    const auto opened = [](const Json& data) {
+        UIRegister::Instance().CloseUI(EUIType::Game);
+        CubeClearLinks::Get().OpenRedPacketPanel(data);
+    };
+    const auto failed = [this, gate](const std::string& reason) {
+        Log::Warning("The stage verification failed: {}", reason);
+        GameUIManager::Instance().OpenUI<BreakOffPanelScreen>(std::make_shared<BreakOffPanelScreenParameter>(
+            std::string(verifyFailedText), Weak([this, gate] { PostVerifyStage(gate); }),
+            [] { CubeClearLinks::Get().RestartGame(); }));
+    };
+    post(gate, opened, Weak(failed));
+}
+
+void CubeClearControl::PushTrack(int stage) {
+    const std::string name = fmt::format("user_first_level_pass_{0}", stage);
+    CubeClearLinks::Get().Track(name, Json::Object{{"user_first_level_pass_" + std::to_string(stage), 0}});
+}
+
+void CubeClearControl::DeleteOldCube() {
+    if (!obj_Cube)
+        return;
+    for (const std::unique_ptr<SceneObject>& child : obj_Cube->Children())
+        child->Destroy();
 }

@@ -5,9 +5,12 @@
 #include "engine/scene/SceneObject.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 struct ClearConfigData;
+struct ClearRewardConfig;
+struct PassGate;
 class Camera;
 
 /// The board's calls into the parts of the game that answer for the tables, sound,
@@ -24,14 +27,8 @@ struct CubeClearLinks {
     /// Plays a sound by name, when the player has sound on; `AudioMgr` unless a test listens instead.
     Action<const std::string&> PlaySound;
 
-    /// The clear reward of a group of that many tiles, right after the group has cleared.
-    Action<int> ClearCubeCheck;
-
     /// Adds a clear's score to the player record and posts it.
     Action<int> AddScoreData;
-
-    /// The level end, once no group is left.
-    Action<> GameOver;
 
     /// The loaded clear-effect template of that name on the effect layer; empty when there is none.
     std::function<Ref<SceneObject>(const std::string&)> GetClearEffect;
@@ -44,6 +41,36 @@ struct CubeClearLinks {
 
     /// The camera of the canvas.
     std::function<Ref<Camera>()> GetUICamera;
+
+    // The level flow's tables, posts and screens.
+
+    /// The first row of the cached table "GeneralConfig"; none while the table has not arrived or has no row.
+    std::function<std::optional<Json>()> GetGeneralConfigRow;
+
+    /// The cached table "ClearRewardConfig"; null while it has not arrived, in which case it is requested.
+    std::function<const ClearRewardConfig*()> GetClearRewardConfig;
+
+    /// Hands a clear's reward and its tile count to the open currency bar, which posts the reward.
+    Action<int, int> SetCurrencyData;
+
+    /// The product id of the SDK's configuration; empty while it is not known.
+    std::function<std::string()> GetProductId;
+
+    /// The hub's pass banner; empty while the hub is closed.
+    std::function<Ref<SceneObject>()> GetPassBanner;
+
+    /// Posts the stage verification. The reply's "data" reaches the first action, the reason of a failure the
+    /// second.
+    std::function<void(const PassGate&, Action<const Json&>, Action<const std::string&>)> PostVerifyStage;
+
+    /// Opens the level red packet with the "data" of the verification reply.
+    Action<const Json&> OpenRedPacketPanel;
+
+    /// Lets the fresh-player guide look at the stage, once a level's board has been built.
+    Action<> CheckGuideStage;
+
+    /// Starts the game again from the SDK login.
+    Action<> RestartGame;
 
     // The tutorial's guide screen, while it is open.
 
