@@ -190,3 +190,19 @@ TEST_F(CubeLevelFlowTest, AFailedVerificationCanBeSentAgainOrRestartTheGame) {
         RunFrames(30);
     }
 }
+
+TEST_F(CubeLevelFlowTest, TheTilesLeftAtTheLevelsEndFlashAwayBeforeTheBanner) {
+    board->GameBegin();
+    engine.RunFor(3);
+    const Ref<GameCubeCollect> tile = board->At({2, 5});
+    ASSERT_TRUE(tile);
+    board->GameOver();
+    engine.RunFor(0.3);
+    EXPECT_TRUE(tile) << "a tile flashes while its clip plays";
+    engine.RunFor(0.4);
+    EXPECT_FALSE(tile);
+    for (int x = 0; x < board->xColumn; ++x)
+        for (int y = 1; y <= board->yRow; ++y)
+            EXPECT_FALSE(board->At({x, y})) << x << "," << y;
+    EXPECT_EQ(board->obj_Cube->ChildCount(), 0);
+}
