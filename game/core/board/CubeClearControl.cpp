@@ -11,8 +11,15 @@
 #include "framework/core/VintaroHelper.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/UIRegister.h"
+#include "game/bridge/SdkEventConst.h"
+#include "game/bridge/SdkUserConst.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GeneralConfig.h"
+#include "game/core/backend/BackendLinks.h"
+#include "game/core/backend/NetTool.h"
+#include "game/core/backend/NetToolConst.h"
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/board/CubeAnimationController.h"
 #include "game/core/board/CubeClearLinks.h"
@@ -86,7 +93,7 @@ void CubeClearControl::GameBegin() {
     const int stage = Stage();
     Track("level_start", Json::Object{{"level_id", stage}});
     Track("level_begins", Json::Object{{"level_id", stage}, {"level_name", "关卡开始" + std::to_string(stage)}});
-    CoroutineMgr::Instance().StartRoutine(Weak(AllFill()));
+    fillRoutine = CoroutineMgr::Instance().StartRoutine(Weak(AllFill()));
 }
 
 void CubeClearControl::DrawKinds() {
@@ -239,7 +246,7 @@ void CubeClearControl::CheckCubePos() {
 void CubeClearControl::CheckGameOver() {
     if (Layout().HasGroup())
         return;
-    Scheduler::DaleyScheduler(1, {this, &CubeClearControl::GameOver});
+    endTimer = Scheduler::DaleyScheduler(1, {this, &CubeClearControl::GameOver});
 }
 
 void CubeClearControl::Update() {
@@ -339,10 +346,23 @@ void CubeClearControl::StartGame() {
     cubeClearData = CubeClearData{};
     ReadClearTimings();
     bRestGame = true;
-    Scheduler::DaleyScheduler(beginDelay, {this, &CubeClearControl::BeginLevel});
+    StopLevel();
+    beginTimer = Scheduler::DaleyScheduler(beginDelay, {this, &CubeClearControl::BeginLevel});
     DeleteOldCube();
     Game::EventManager::OnCostomsRed.BroadcastMessage();
     Game::EventManager::OnStartAni.BroadcastMessage();
+}
+
+void CubeClearControl::StopLevel() {
+    for (const std::shared_ptr<Scheduler>& timer : {beginTimer, endTimer})
+        if (timer)
+            timer->StopScheduler();
+    beginTimer.reset(), endTimer.reset();
+    fillRoutine.Stop();
+    bannerTween.Kill();
+    StopAllRoutines();
+    CubeRemoveDict.clear();
+    bIsClick = false, bIsTips = false;
 }
 
 void CubeClearControl::BeginLevel() {
@@ -351,29 +371,22 @@ void CubeClearControl::BeginLevel() {
 }
 
 void CubeClearControl::ReadClearTimings() {
-    const auto& source = CubeClearLinks::Get().GetGeneralConfigRow;
-    const std::optional<Json> row = source ? source() : std::nullopt;
-    if (!row || !row->IsObject()) {
+    const std::shared_ptr<GeneralConfig> table =
+        GameDataManager::Instance().GetGameConfigData<GeneralConfig>("GeneralConfig");
+    if (!table || table->data.GeneralConfig.empty()) {
         Log::Warning("The table GeneralConfig has no row: the level keeps the default clear timings");
         return;
     }
-    const std::pair<const char*, double CubeClearData::*> timings[] = {
-        {"low_count_clear_speed", &CubeClearData::lowCountClearSpeed},
-        {"normal_count_clear_speed", &CubeClearData::normalCountClearSpeed},
-        {"high_count_clear_speed", &CubeClearData::highCountClearSpeed},
-        {"scale_creat_time", &CubeClearData::effect_ScaleCreatTime},
-        {"explod_creat_time", &CubeClearData::effect_ExplodCreatTime},
-        {"star_creat_time", &CubeClearData::effect_StarCreatTime},
-        {"redpack_creat_time", &CubeClearData::effect_RedpackCreatTime},
-        {"redpack_fly_wait_time", &CubeClearData::effect_RedpackFlyWaitTime},
-        {"redpack_fly_speed_time", &CubeClearData::effect_RedpackFlySpeedTime}};
-    for (const auto& [key, timing] : timings) {
-        const Json* value = row->Find(key);
-        if (value && value->IsNumber())
-            cubeClearData.*timing = value->AsDouble();
-        else
-            Log::Warning("The table GeneralConfig has no number '{}': the level keeps its default", key);
-    }
+    const GeneralConfig::LuckGiftDrawInfo& row = table->data.GeneralConfig.front();
+    cubeClearData.lowCountClearSpeed = row.low_count_clear_speed;
+    cubeClearData.normalCountClearSpeed = row.normal_count_clear_speed;
+    cubeClearData.highCountClearSpeed = row.high_count_clear_speed;
+    cubeClearData.effect_ScaleCreatTime = row.scale_creat_time;
+    cubeClearData.effect_ExplodCreatTime = row.explod_creat_time;
+    cubeClearData.effect_StarCreatTime = row.star_creat_time;
+    cubeClearData.effect_RedpackCreatTime = row.redpack_creat_time;
+    cubeClearData.effect_RedpackFlyWaitTime = row.redpack_fly_wait_time;
+    cubeClearData.effect_RedpackFlySpeedTime = row.redpack_fly_speed_time;
 }
 
 void CubeClearControl::ClearCubeCheck(int n) {
@@ -386,9 +399,11 @@ void CubeClearControl::ClearCubeCheck(int n) {
     CubeClearLinks::Get().SetCurrencyData(reward, n);
 }
 
+// A table that has not arrived is requested, and gives 0 for this clear.
 double CubeClearControl::GetCubeClearInfo(bool bGetmValue) const {
-    const auto& source = CubeClearLinks::Get().GetClearRewardConfig;
-    const ClearRewardConfig* table = source ? source() : nullptr;
+    std::shared_ptr<ClearRewardConfig> table;
+    const auto take = [&table](std::shared_ptr<ClearRewardConfig> cached) { table = std::move(cached); };
+    GameDataManager::Instance().GetGameConfig<ClearRewardConfig>("ClearRewardConfig", take, nullptr);
     double value = 0;
     if (!table)
         return value;
@@ -455,18 +470,18 @@ void CubeClearControl::EndAction(int x, int rowIndex) {
 
 void CubeClearControl::PlayGameOverAni() {
     bClickCube = false;
-    Track("star_destory", Json::Object{{"level_id", Stage()}});
+    Track(SdkEventConst::STAR_DESTORY, Json::Object{{"level_id", Stage()}});
     CubeClearLinks::Get().PlaySound("levelPass");
     const auto& source = CubeClearLinks::Get().GetPassBanner;
     const Ref<SceneObject> banner = source ? source() : nullptr;
     if (!banner) {
         // Without the hub the level still ends after the banner's time.
-        Scheduler::DaleyScheduler(1, {this, &CubeClearControl::OnBannerShown});
+        endTimer = Scheduler::DaleyScheduler(1, {this, &CubeClearControl::OnBannerShown});
         return;
     }
     banner->SetActive(true);
     banner->transform.SetLocalScale(0);
-    TweenScale(*banner, 1, 1).OnComplete({this, &CubeClearControl::OnBannerShown});
+    bannerTween = TweenScale(*banner, 1, 1).OnComplete({this, &CubeClearControl::OnBannerShown});
 }
 
 void CubeClearControl::OnBannerShown() {
@@ -479,7 +494,8 @@ void CubeClearControl::LoadRedPanel() {
     if (const Ref<SceneObject> banner = links.GetPassBanner ? links.GetPassBanner() : nullptr)
         banner->SetActive(false);
     PassGate gate;
-    const std::string productId = links.GetProductId ? links.GetProductId() : std::string();
+    const BackendLinks& backend = BackendLinks::Get();
+    const std::string productId = backend.GetProductId ? backend.GetProductId() : std::string();
     if (const std::optional<int> product = ParseNumber<int>(productId))
         gate.product_id = *product;
     else
@@ -491,30 +507,39 @@ void CubeClearControl::LoadRedPanel() {
         PushTrack(gate.stage_num);
     PostVerifyStage(gate);
     const int stage = Stage();
-    Track("level_end", Json::Object{{"level_id", stage}});
-    Track("level_over", Json::Object{{"level_id", stage}, {"level_name", "关卡结束" + std::to_string(stage)}});
+    Track(SdkEventConst::LEVEL_END, Json::Object{{"level_id", stage}});
+    Track(SdkEventConst::LEVEL_OVER,
+          Json::Object{{"level_id", stage}, {"level_name", "关卡结束" + std::to_string(stage)}});
 }
 
-// A verification that fails asks the player to send it again, or to start the game again.
+// The reply is read as it stands, and the red packet takes its "data". A verification that fails, or that the
+// backend refuses, asks the player to send it again or to start the game again.
 void CubeClearControl::PostVerifyStage(PassGate gate) {
-    const auto& post = CubeClearLinks::Get().PostVerifyStage;
-    if (!post)
-        return;
-    const auto opened = [](const Json& data) {
+    const auto opened = [this, gate](const Json& reply) {
+        const Json* status = reply.IsObject() ? reply.Find("status") : nullptr;
+        const bool passed =
+            status && (status->IsNumber() ? status->AsDouble() == 200 : status->ToString() == "\"200\"");
+        const Json* data = reply.IsObject() ? reply.Find("data") : nullptr;
+        if (!passed || !data || !data->IsObject()) {
+            OnVerifyFailed(gate, "the reply refuses the stage: " + reply.ToString());
+            return;
+        }
         UIRegister::Instance().CloseUI(EUIType::Game);
-        CubeClearLinks::Get().OpenRedPacketPanel(data);
+        CubeClearLinks::Get().OpenRedPacketPanel(*data);
     };
-    const auto failed = [this, gate](const std::string& reason) {
-        Log::Warning("The stage verification failed: {}", reason);
-        GameUIManager::Instance().OpenUI<BreakOffPanelScreen>(std::make_shared<BreakOffPanelScreenParameter>(
-            std::string(verifyFailedText), Weak([this, gate] { PostVerifyStage(gate); }),
-            [] { CubeClearLinks::Get().RestartGame(); }));
-    };
-    post(gate, opened, Weak(failed));
+    const auto failed = [this, gate](const std::string& reason) { OnVerifyFailed(gate, reason); };
+    NetTool::PostAsync<PassGate, Json>(NetToolConst::RED_SHOW, gate, Weak(opened), Weak(failed));
+}
+
+void CubeClearControl::OnVerifyFailed(PassGate gate, const std::string& reason) {
+    Log::Warning("The stage verification failed: {}", reason);
+    GameUIManager::Instance().OpenUI<BreakOffPanelScreen>(std::make_shared<BreakOffPanelScreenParameter>(
+        std::string(verifyFailedText), Weak([this, gate] { PostVerifyStage(gate); }),
+        [] { GameManager::Instance().InItGame(); }));
 }
 
 void CubeClearControl::PushTrack(int stage) {
-    const std::string name = fmt::format("user_first_level_pass_{0}", stage);
+    const std::string name = fmt::format(fmt::runtime(SdkUserConst::USER_FIRST_LEVEL_PASS), stage);
     CubeClearLinks::Get().Track(name, Json::Object{{"user_first_level_pass_" + std::to_string(stage), 0}});
 }
 

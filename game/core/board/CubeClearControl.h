@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tween/TweenHandle.h"
+#include "framework/core/Scheduler.h"
 #include "framework/core/SingletonMono.h"
 #include "game/core/board/CubeClearData.h"
 #include "game/core/board/CubeLayout.h"
@@ -187,6 +189,15 @@ protected:
     void Update() override;
 
 private:
+    /// Ends whatever the last level still had going: its pending start or end, its fill, its clear and its
+    /// banner, so that a level started after a restart runs alone.
+    void StopLevel();
+
+    std::shared_ptr<Scheduler> beginTimer;
+    std::shared_ptr<Scheduler> endTimer;
+    RoutineHandle fillRoutine;
+    TweenHandle bannerTween;
+
     Routine AllFill();
     Routine CubeClear();
     void ShowCubeEffect(Ref<GameCubeCollect> tile, int count);
@@ -199,6 +210,7 @@ private:
     void ReadClearTimings();
     void OnBannerShown();
     void PostVerifyStage(PassGate gate);
+    void OnVerifyFailed(PassGate gate, const std::string& reason);
     void Track(const std::string& name, const Json& properties) const;
     int Stage() const;
 };

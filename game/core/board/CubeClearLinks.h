@@ -5,12 +5,9 @@
 #include "engine/scene/SceneObject.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 struct ClearConfigData;
-struct ClearRewardConfig;
-struct PassGate;
 class Camera;
 
 /// The board's calls into the parts of the game that answer for the tables, sound,
@@ -42,35 +39,19 @@ struct CubeClearLinks {
     /// The camera of the canvas.
     std::function<Ref<Camera>()> GetUICamera;
 
-    // The level flow's tables, posts and screens.
-
-    /// The first row of the cached table "GeneralConfig"; none while the table has not arrived or has no row.
-    std::function<std::optional<Json>()> GetGeneralConfigRow;
-
-    /// The cached table "ClearRewardConfig"; null while it has not arrived, in which case it is requested.
-    std::function<const ClearRewardConfig*()> GetClearRewardConfig;
+    // The level flow's hub and screens.
 
     /// Hands a clear's reward and its tile count to the open currency bar, which posts the reward.
     Action<int, int> SetCurrencyData;
 
-    /// The product id of the SDK's configuration; empty while it is not known.
-    std::function<std::string()> GetProductId;
-
     /// The hub's pass banner; empty while the hub is closed.
     std::function<Ref<SceneObject>()> GetPassBanner;
-
-    /// Posts the stage verification. The reply's "data" reaches the first action, the reason of a failure the
-    /// second.
-    std::function<void(const PassGate&, Action<const Json&>, Action<const std::string&>)> PostVerifyStage;
 
     /// Opens the level red packet with the "data" of the verification reply.
     Action<const Json&> OpenRedPacketPanel;
 
     /// Lets the fresh-player guide look at the stage, once a level's board has been built.
     Action<> CheckGuideStage;
-
-    /// Starts the game again from the SDK login.
-    Action<> RestartGame;
 
     // The tutorial's guide screen, while it is open.
 

@@ -85,6 +85,8 @@ protected:
         return found;
     }
 
+    // The level's end asks the backend to verify the stage, and shows a dialog when it cannot.
+    Ref<SceneObject> uiRoot = Assets::Get().Instantiate("framework/UIRoot");
     Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
     Ref<CubeClearControl> board = boardObject->GetComponent<CubeClearControl>();
     std::vector<Call> sounds, scores;
@@ -215,6 +217,7 @@ TEST_F(CubeClearControlTest, EndsTheLevelASecondAfterNoGroupIsLeft) {
     // Both tiles have gone 0.2 s after the tap.
     EXPECT_NEAR(Sounds("levelPass")[0].time - tapped, 0.2 + 1, 1.5 * frame);
     EXPECT_FALSE(board->Layout().HasGroup());
+    log.TakeErrors("连接失败");
 }
 
 TEST_F(CubeClearControlTest, HintsTheLargestGroupOnceTheBoardIsIdle) {

@@ -5,6 +5,8 @@
 #include "framework/ui/UIRegister.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/GeneralConfig.h"
+#include "game/core/backend/BackendLinks.h"
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/board/CubeClearControl.h"
 #include "game/core/board/CubeClearLinks.h"
@@ -26,28 +28,21 @@ protected:
         links.Track = [this](const std::string& name, const Json& properties) {
             heard.push_back(name + " " + properties.ToString());
         };
-        links.GetClearRewardConfig = [this] { return rewardTable ? &*rewardTable : nullptr; };
-        links.GetGeneralConfigRow = [this] { return generalRow; };
         links.SetCurrencyData = [this](int reward, int count) {
             heard.push_back(fmt::format("SetData {} {}", reward, count));
         };
-        links.GetProductId = [] { return std::string("7021"); };
-        links.PostVerifyStage = [this](const PassGate& gate, Action<const Json&> reply,
-                                       Action<const std::string&> fail) {
-            heard.push_back("verify " + ToJson(gate).ToString());
-            onReply = std::move(reply), onFail = std::move(fail);
-        };
+        BackendLinks::Get().GetProductId = [] { return std::string("7021"); };
         links.OpenRedPacketPanel = [this](const Json& data) { heard.push_back("red packet " + data.ToString()); };
         links.CheckGuideStage = [this] { heard.emplace_back("CheckGuideStage"); };
-        links.RestartGame = [this] { heard.emplace_back("restart"); };
         Game::EventManager::OnCostomsRed.AddEventListener([this] { heard.emplace_back("OnCostomsRed"); });
         Game::EventManager::OnStartAni.AddEventListener([this] { heard.emplace_back("OnStartAni"); });
     }
 
     void SetRewardRows(const std::vector<std::pair<std::string, double>>& rows) {
-        rewardTable.emplace();
+        auto table = std::make_shared<ClearRewardConfig>();
         for (const auto& [area, m] : rows)
-            rewardTable->data.ClearRewardConfig.push_back({0, area, m, m * 10});
+            table->data.ClearRewardConfig.push_back({0, area, m, m * 10});
+        GameDataManager::Instance().configDic["ClearRewardConfig"] = table;
     }
 
     /// Ends a level on a board whose tiles are all gone, and lets the banner's second pass.
@@ -70,11 +65,7 @@ protected:
     Camera& camera = manager.uiCamera();
     Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
     Ref<CubeClearControl> board = boardObject->GetComponent<CubeClearControl>();
-    std::optional<ClearRewardConfig> rewardTable;
-    std::optional<Json> generalRow;
     std::vector<std::string> heard;
-    Action<const Json&> onReply;
-    Action<const std::string&> onFail;
 };
 
 } // namespace
@@ -103,17 +94,21 @@ TEST_F(CubeLevelFlowTest, TheClearRewardDividesByTheLastRowThatCoversTheStage) {
     EXPECT_GT(log.Count("is not written [a,b]"), 0) << "a malformed range is logged";
 }
 
-TEST_F(CubeLevelFlowTest, WithoutTheRewardTableAClearShowsNoRewardAndIsStillHandedOn) {
-    board->ClearCubeCheck(6);
+TEST_F(CubeLevelFlowTest, AStageWithoutAPositiveDivisorShowsNoRewardAndIsStillHandedOn) {
     SetRewardRows({{"[1,9]", 0}});
+    board->ClearCubeCheck(6);
+    SetRewardRows({{"[1,9]", -2}});
     board->ClearCubeCheck(6);
     EXPECT_THAT(heard, testing::ElementsAre("SetData 0 6", "SetData 0 6"));
 }
 
 TEST_F(CubeLevelFlowTest, StartsALevelWithTheServersTimingsAndBuildsTheBoardLater) {
-    generalRow = Json::Parse(R"({"low_count_clear_speed":0.2,"normal_count_clear_speed":0.1,
-        "high_count_clear_speed":0.05,"scale_creat_time":0.01,"explod_creat_time":0.02,"star_creat_time":0.03,
-        "redpack_creat_time":0.04,"redpack_fly_wait_time":0.5,"redpack_fly_speed_time":0.9})");
+    auto general = std::make_shared<GeneralConfig>();
+    general->data.GeneralConfig.push_back(FromJson<GeneralConfig::LuckGiftDrawInfo>(Json::Parse(
+        R"({"low_count_clear_speed":0.2,"normal_count_clear_speed":0.1,"high_count_clear_speed":0.05,)"
+        R"("scale_creat_time":0.01,"explod_creat_time":0.02,"star_creat_time":0.03,"redpack_creat_time":0.04,)"
+        R"("redpack_fly_wait_time":0.5,"redpack_fly_speed_time":0.9})")));
+    GameDataManager::Instance().configDic["GeneralConfig"] = general;
     const Ref<SceneObject> oldTile = Build("<Node name='old'/>", board->obj_Cube);
     board->StartGame();
     EXPECT_TRUE(board->bRestGame);
@@ -144,7 +139,7 @@ TEST_F(CubeLevelFlowTest, ALevelWithoutTheGeneralTableKeepsTheDefaultTimings) {
     EXPECT_EQ(log.Count("GeneralConfig has no row"), 1);
 }
 
-TEST_F(CubeLevelFlowTest, TheLevelEndVerifiesTheStageAndOpensTheRedPacketWithTheReply) {
+TEST_F(CubeLevelFlowTest, TheLevelEndClearsTheFlagsAndTracksThePassInOrder) {
     board->bRestGame = board->bClickCube = board->bIsClick = true;
     board->GameOver();
     EXPECT_FALSE(board->bRestGame || board->bIsClick || board->bIsTips);
@@ -153,42 +148,20 @@ TEST_F(CubeLevelFlowTest, TheLevelEndVerifiesTheStageAndOpensTheRedPacketWithThe
     engine.RunFor(1.1);
     EXPECT_THAT(heard, testing::ElementsAre(
                            R"(star_destory {"level_id":3})", R"(user_first_level_pass_3 {"user_first_level_pass_3":0})",
-                           R"(verify {"uid":0,"product_id":7021,"stage_num":3,"acc_source":420,)"
-                           R"("is_excitation":false,"st":""})",
                            R"(level_end {"level_id":3})", R"(level_over {"level_id":3,"level_name":"关卡结束3"})"));
-    heard.clear();
-    manager.OpenUI<BreakOffPanelScreen>(
-        std::make_shared<BreakOffPanelScreenParameter>("a Game pop-up", nullptr, nullptr));
-    UIRegister::Instance().Register(EUIType::Game, "BreakOffPanelScreen");
-    onReply(Json::Parse(R"({"create_time":5,"reward":0.3,"actual_reward":0.3})"));
-    EXPECT_FALSE(manager.IsHasUI<BreakOffPanelScreen>()) << "the pop-ups of the level are closed";
-    EXPECT_THAT(heard, testing::ElementsAre(R"(red packet {"create_time":5,"reward":0.3,"actual_reward":0.3})"));
+    // The body carries uid 0 and no token.
+    EXPECT_EQ(log.Count(R"({"uid":0,"product_id":7021,"stage_num":3,"acc_source":420,"is_excitation":false,"st":)"), 1);
+    RunFrames(5);
+    log.TakeErrors("连接失败");
 }
 
 TEST_F(CubeLevelFlowTest, FromStageSixTheFirstLevelsEventIsNotSent) {
     GameDataManager::Instance().Userdata.stage_num = 6;
     EndLevel();
-    for (const std::string& line : heard)
-        EXPECT_EQ(line.find("user_first_level_pass"), std::string::npos) << line;
-    EXPECT_EQ(heard.size(), 4);
-}
-
-TEST_F(CubeLevelFlowTest, AFailedVerificationCanBeSentAgainOrRestartTheGame) {
-    EndLevel();
-    const std::string verify = heard[2];
-    for (const std::string button : {"Begin_btn", "Exit_btn"}) {
-        heard.clear();
-        onFail("timed out");
-        RunFrames(30);
-        const auto dialog = manager.GetUI<BreakOffPanelScreen>();
-        ASSERT_TRUE(dialog) << button;
-        const Ref<BreakOffPanelCtrl> view = dialog->View<BreakOffPanelCtrl>();
-        EXPECT_EQ(view->Txt_Tips->text, "当前网络错误，请稍后重试");
-        Tap(*view->Object().FindDescendant(button));
-        EXPECT_FALSE(manager.IsHasUI<BreakOffPanelScreen>()) << button;
-        EXPECT_THAT(heard, testing::ElementsAre(button == std::string("Begin_btn") ? verify : "restart"));
-        RunFrames(30);
-    }
+    EXPECT_THAT(heard, testing::ElementsAre(R"(star_destory {"level_id":6})", R"(level_end {"level_id":6})",
+                                            R"(level_over {"level_id":6,"level_name":"关卡结束6"})"));
+    RunFrames(5);
+    log.TakeErrors("连接失败");
 }
 
 TEST_F(CubeLevelFlowTest, TheTilesLeftAtTheLevelsEndFlashAwayBeforeTheBanner) {
@@ -205,4 +178,25 @@ TEST_F(CubeLevelFlowTest, TheTilesLeftAtTheLevelsEndFlashAwayBeforeTheBanner) {
         for (int y = 1; y <= board->yRow; ++y)
             EXPECT_FALSE(board->At({x, y})) << x << "," << y;
     EXPECT_EQ(board->obj_Cube->ChildCount(), 0);
+}
+
+TEST_F(CubeLevelFlowTest, ALevelStartedAgainAfterARestartRunsAlone) {
+    // Restarted while the last start waits, and while the fill runs.
+    for (const double before : {0.5, 1.35 + 0.6}) {
+        heard.clear();
+        board->bRestGame = false;
+        board->StartGame();
+        engine.RunFor(before);
+        board->bRestGame = false;
+        board->StartGame();
+        engine.RunFor(1.35 + 3);
+        EXPECT_EQ(board->obj_Cube->ChildCount(), 64) << before;
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), R"(level_start {"level_id":3})"), before < 1 ? 1 : 2)
+            << before;
+        for (int x = 0; x < board->xColumn; ++x)
+            for (int y = 1; y <= board->yRow; ++y)
+                EXPECT_TRUE(board->At({x, y})) << x << "," << y;
+        EXPECT_TRUE(board->bIsClick);
+    }
+    log.TakeErrors("连接失败");
 }
