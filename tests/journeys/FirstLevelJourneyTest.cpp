@@ -131,3 +131,28 @@ TEST_F(FirstLevelJourneyTest, StartsFromNothingAndPlaysTheFirstLevelByTaps) {
     EXPECT_EQ(GameDataManager::Instance().Userdata.stage_num, stage + 1);
     Run("quit");
 }
+
+TEST_F(FirstLevelJourneyTest, ANetworkLostDuringALevelRestartsIntoOnePlayableBoard) {
+    ASSERT_EQ(WaitForBoard(60).size(), 64);
+    const CubeClearControl* board = &CubeClearControl::Instance();
+    std::vector<int> listeners;
+
+    // The device loses the network in the middle of a level; once it is back, the dialog's confirm restarts.
+    for (int restart = 0; restart < 2; ++restart) {
+        Run("offline");
+        Run("wait 11");
+        ASSERT_TRUE(CanTap("Begin_btn")) << "the network dialog is up";
+        Run("online");
+        Run("tap Begin_btn");
+        Run("wait 1");
+        const std::vector<Tile> tiles = WaitForBoard(60);
+        EXPECT_EQ(tiles.size(), 64);
+        EXPECT_EQ(CubeClearControl::Instance().obj_Cube->ChildCount(), 64) << "one board, dealt once";
+        EXPECT_EQ(&CubeClearControl::Instance(), board) << "the board is kept";
+        EXPECT_TRUE(TileOfAGroup(tiles));
+        listeners.push_back(Run("stats").Find("listeners")->AsInt());
+    }
+    // The first restart makes what the game makes once; a second adds nothing.
+    EXPECT_EQ(listeners[1], listeners[0]) << "a restart doubles no listener";
+    Run("quit");
+}
