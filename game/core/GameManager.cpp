@@ -20,8 +20,13 @@
 #include "game/core/board/CubeClearLinks.h"
 #include "game/core/launch/GameState.h"
 #include "game/core/launch/SplashState.h"
+#include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
+#include "game/screens/hub/MainPanelCtrl.h"
+#include "game/screens/hub/MainPanelScreen.h"
 #include "game/screens/loading/LoadingPanelScreen.h"
+#include "game/screens/redpacket/RedPacketPanelScreen.h"
+#include "game/screens/redpacket/RedpacketData.h"
 
 #include <cmath>
 
@@ -62,6 +67,20 @@ void FillLinks() {
     CubeClearLinks& board = CubeClearLinks::Get();
     board.Track = [](const std::string& name, const Json& properties) {
         TaAPIHelper::Track(name, ToProperties(properties));
+    };
+    board.SetCurrencyData = [](int reward, int count) {
+        if (const auto bar = GameUIManager::Instance().GetUI<CurrencyPanelScreen>())
+            bar->SetData(reward, count);
+    };
+    board.GetPassBanner = []() -> Ref<SceneObject> {
+        const auto hub = GameUIManager::Instance().GetUI<MainPanelScreen>();
+        const Ref<MainPanelCtrl> view = hub ? hub->View<MainPanelCtrl>() : nullptr;
+        return view ? view->Pass : nullptr;
+    };
+    board.OpenRedPacketPanel = [](const Json& data) {
+        const RedpacketData::RedpacketInfo info = FromJson<RedpacketData::RedpacketInfo>(data);
+        GameUIManager::Instance().OpenUI<RedPacketPanelScreen>(
+            std::make_shared<RedPacketParam>(info.create_time, info.reward, info.actual_reward));
     };
     BackendLinks::Get().ShowBreakOffPanel = [](const std::string& text) {
         GameManager::Instance().ShowBreakOffPanel(text);
@@ -117,6 +136,8 @@ void GameManager::OnStartGame() {
         board->LoadAssets_Sprites();
         board->StartGame();
     }
+    if (const auto hub = GameUIManager::Instance().GetUI<MainPanelScreen>())
+        hub->UpdateData();
 }
 
 void GameManager::OnNotReachable() {

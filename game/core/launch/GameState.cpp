@@ -3,9 +3,13 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Display.h"
 #include "framework/core/CameraManager.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/core/AudioMgr.h"
 #include "game/core/EventManager.h"
 #include "game/core/launch/LoginState.h"
+#include "game/screens/currency/CurrencyPanelScreen.h"
+#include "game/screens/features/UIFurnctionsModuleScreen.h"
+#include "game/screens/hub/MainPanelScreen.h"
 
 #include <optional>
 
@@ -28,6 +32,10 @@ void GameState::OnEnter(const std::shared_ptr<StateEvent>& /*data*/) {
         camera->orthographicSize = FittedSize(*firstSize, screen.x / screen.y);
     }
     LoginState::SetProgress(1);
+    GameUIManager& ui = GameUIManager::Instance();
+    ui.OpenUI<MainPanelScreen>();
+    ui.OpenUI<UIFurnctionsModuleScreen>();
+    ui.OpenUI<CurrencyPanelScreen>();
     AudioMgr::Instance().PlayMusic("music_bgm");
     Game::EventManager::OnLoadAsset.BroadcastMessage();
 }

@@ -5,6 +5,7 @@
 #include "game/bridge/SdkEventHelper.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameGlobeData.h"
+#include "game/screens/tools/UITools.h"
 
 REGISTER_COMPONENT(LoadingPanelCtrl);
 REGISTER_SCREEN(LoadingPanelScreen);
@@ -82,16 +83,20 @@ void LoadingPanelScreen::ShowGroups(bool loggedIn) {
 }
 
 void LoadingPanelScreen::WxLogin() {
-    if (!mCtrl->toggle->IsOn())
+    if (!mCtrl->toggle->IsOn()) {
+        UITools::OpenUIFlapScreen("请勾选用户协议和隐私政策 ~");
         return;
+    }
     // The answer may come after the screen has closed; it still stores the login.
     SdkEventHelper::Instance().WChatLogin(Strong([this](bool success) { OnWxLogin(success); }));
 }
 
 // A failed login does not count: the WeChat group stays for another try.
 void LoadingPanelScreen::OnWxLogin(bool success) {
-    if (!success)
+    if (!success) {
+        UITools::OpenUIFlapScreen("登录失败，请重新尝试");
         return;
+    }
     if (mCtrl)
         ShowGroups(true);
     EventManagerEx::ChangeLoadingProgress.BroadcastMessage(1);

@@ -4,6 +4,7 @@
 #include "game/bridge/SdkEventHelper.h"
 #include "game/bridge/SdkUserConst.h"
 #include "game/bridge/TaAPIHelper.h"
+#include "game/screens/tools/UITools.h"
 
 #include <algorithm>
 
@@ -37,6 +38,8 @@ bool PlayerRemovePanelScreen::AllTicked() const {
 void PlayerRemovePanelScreen::OnRemove() {
     if (AllTicked())
         SdkEventHelper::Instance().CancelAccountShow();
+    else
+        UITools::OpenUIFlapScreen("请勾选所有选项~");
 }
 
 void PlayerRemovePanelScreen::OnClose() {
