@@ -10,7 +10,6 @@
 #include "game/bridge/SdkUserConst.h"
 #include "game/bridge/TaAPIHelper.h"
 #include "game/bridge/ZephRState.h"
-#include "game/core/AudioMgr.h"
 #include "game/core/ClockTool.h"
 #include "game/core/EventManager.h"
 #include "game/core/Timer.h"
