@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "framework/core/StateMachine.h"
 #include "framework/core/TaskQueue.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/AdConfigData.h"
@@ -21,12 +22,15 @@
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/core/feature/FunctionParam.h"
+#include "game/core/launch/LoginState.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
 
 void ZephRState::OnEnter(const std::shared_ptr<StateEvent>& /*data*/) {
     NetTool::SetHttpHeader();
     TaskQueue::Instance().PushTask(std::make_shared<NetConfigTask<AdConfigData>>(
-        "ad_config", Action<std::shared_ptr<AdConfigData>>(), Action<>(), false));
+        "ad_config",
+        Action<std::shared_ptr<AdConfigData>>([](std::shared_ptr<AdConfigData>) { LoginState::SetProgress(0.1f); }),
+        Action<>(), false));
     const std::weak_ptr<bool> self = alive;
     SdkMain::Instance().ZephRLogin([this, self](ESdkLoginCode code) {
         if (self.lock())
@@ -56,6 +60,7 @@ void ZephRState::OnZephRLogin(ESdkLoginCode loginCode) {
     Log::Info("OnZephRLogin {0}", EnumName(loginCode));
     if (loginCode == ESdkLoginCode::LoginComplate) {
         OnLoginComplate();
+        LoginState::SetProgress(0.2f);
         return;
     }
     const std::string_view text = TextFor(loginCode);
@@ -80,6 +85,7 @@ void ZephRState::OnLoginComplate() {
     GameDataManager::Instance().LoadConfig<AdConfigData>("ad_config", {}, nullptr);
     if (cache.GetSdkData().ecpm == -1)
         SdkMain::Instance().EcpmMonitor(OnEcpm);
+    StateMachine::Instance().ChangeState<LoginState>();
 }
 
 void ZephRState::OnEcpm(double ecpm) {

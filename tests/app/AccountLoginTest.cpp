@@ -6,6 +6,7 @@
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/bridge/SdkMain.h"
 #include "game/bridge/ZephRState.h"
+#include "game/core/launch/LoginState.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
 #include "sandbox/SandboxBackend.h"
 #include "sandbox/sdk/SandboxAccountSdk.h"
@@ -73,7 +74,9 @@ TEST_P(AccountLoginTest, EachOutcomeReachesTheStateOnceWithItsCode) {
     EXPECT_EQ(asked, login.outcome == "ok" || login.outcome == "too_young");
     RunFrames(30);
     EXPECT_THAT(codes, testing::ElementsAre(login.code));
-    EXPECT_EQ(StateMachine::Instance().CurrentState()->GetStateId(), ZephRState::stateId);
+    // A completed login moves on to the table downloads; any other outcome stays in the risk-control state.
+    EXPECT_EQ(StateMachine::Instance().CurrentState()->GetStateId(),
+              login.code == ESdkLoginCode::LoginComplate ? LoginState::stateId : ZephRState::stateId);
 
     const auto dialog = GameUIManager::Instance().GetUI<BreakOffPanelScreen>();
     if (login.dialog.empty()) {

@@ -1,14 +1,25 @@
 #include "game/core/board/CubeClearControl.h"
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/CoroutineMgr.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/VintaroHelper.h"
+#include "framework/ui/GameUIManager.h"
+#include "framework/ui/UIRegister.h"
+#include "game/bridge/SdkEventConst.h"
+#include "game/bridge/SdkUserConst.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GeneralConfig.h"
+#include "game/core/backend/BackendLinks.h"
+#include "game/core/backend/NetTool.h"
+#include "game/core/backend/NetToolConst.h"
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/board/CubeAnimationController.h"
 #include "game/core/board/CubeClearLinks.h"
@@ -17,8 +28,15 @@
 #include "game/core/board/FlyAnimationController.h"
 #include "game/core/board/GameCubeCollect.h"
 #include "game/core/board/MoveSweet.h"
+#include "game/core/board/WaitForEndOfAnim.h"
+#include "game/screens/dialog/BreakOffPanelScreen.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
 
 REGISTER_COMPONENT(CubeClearControl);
 
@@ -26,6 +44,31 @@ namespace {
 
 /// How long the board must be idle before the hint shows, in seconds.
 constexpr float hintDelay = 2.5f;
+
+/// How long after a level's start its board is built, in seconds.
+constexpr float beginDelay = 1.35f;
+
+/// The dialog of a stage verification that did not go through.
+constexpr std::string_view verifyFailedText = "当前网络错误，请稍后重试";
+
+/// The text without the spaces around it.
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+/// The whole text as a number; none when it is not one.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
 
 } // namespace
 
@@ -50,7 +93,7 @@ void CubeClearControl::GameBegin() {
     const int stage = Stage();
     Track("level_start", Json::Object{{"level_id", stage}});
     Track("level_begins", Json::Object{{"level_id", stage}, {"level_name", "关卡开始" + std::to_string(stage)}});
-    CoroutineMgr::Instance().StartRoutine(Weak(AllFill()));
+    fillRoutine = CoroutineMgr::Instance().StartRoutine(Weak(AllFill()));
 }
 
 void CubeClearControl::DrawKinds() {
@@ -156,7 +199,7 @@ Routine CubeClearControl::CubeClear() {
         nScore += addend;
     }
     Game::EventManager::OnCubeClearAni.BroadcastMessage(count);
-    CubeClearLinks::Get().ClearCubeCheck(count);
+    ClearCubeCheck(count);
     CheckCubePos();
     CheckGameOver();
 }
@@ -203,7 +246,7 @@ void CubeClearControl::CheckCubePos() {
 void CubeClearControl::CheckGameOver() {
     if (Layout().HasGroup())
         return;
-    Scheduler::DaleyScheduler(1, Weak([] { CubeClearLinks::Get().GameOver(); }));
+    endTimer = Scheduler::DaleyScheduler(1, {this, &CubeClearControl::GameOver});
 }
 
 void CubeClearControl::Update() {
@@ -293,4 +336,216 @@ void CubeClearControl::Track(const std::string& name, const Json& properties) co
 
 int CubeClearControl::Stage() const {
     return GameDataManager::Instance().Userdata.stage_num;
+}
+
+// The level flow.
+
+void CubeClearControl::StartGame() {
+    if (bRestGame)
+        return;
+    cubeClearData = CubeClearData{};
+    ReadClearTimings();
+    bRestGame = true;
+    StopLevel();
+    beginTimer = Scheduler::DaleyScheduler(beginDelay, {this, &CubeClearControl::BeginLevel});
+    DeleteOldCube();
+    Game::EventManager::OnCostomsRed.BroadcastMessage();
+    Game::EventManager::OnStartAni.BroadcastMessage();
+}
+
+void CubeClearControl::StopLevel() {
+    for (const std::shared_ptr<Scheduler>& timer : {beginTimer, endTimer})
+        if (timer)
+            timer->StopScheduler();
+    beginTimer.reset(), endTimer.reset();
+    fillRoutine.Stop();
+    bannerTween.Kill();
+    StopAllRoutines();
+    CubeRemoveDict.clear();
+    bIsClick = false, bIsTips = false;
+}
+
+void CubeClearControl::BeginLevel() {
+    GameBegin();
+    CubeClearLinks::Get().CheckGuideStage();
+}
+
+void CubeClearControl::ReadClearTimings() {
+    const std::shared_ptr<GeneralConfig> table =
+        GameDataManager::Instance().GetGameConfigData<GeneralConfig>("GeneralConfig");
+    if (!table || table->data.GeneralConfig.empty()) {
+        Log::Warning("The table GeneralConfig has no row: the level keeps the default clear timings");
+        return;
+    }
+    const GeneralConfig::LuckGiftDrawInfo& row = table->data.GeneralConfig.front();
+    cubeClearData.lowCountClearSpeed = row.low_count_clear_speed;
+    cubeClearData.normalCountClearSpeed = row.normal_count_clear_speed;
+    cubeClearData.highCountClearSpeed = row.high_count_clear_speed;
+    cubeClearData.effect_ScaleCreatTime = row.scale_creat_time;
+    cubeClearData.effect_ExplodCreatTime = row.explod_creat_time;
+    cubeClearData.effect_StarCreatTime = row.star_creat_time;
+    cubeClearData.effect_RedpackCreatTime = row.redpack_creat_time;
+    cubeClearData.effect_RedpackFlyWaitTime = row.redpack_fly_wait_time;
+    cubeClearData.effect_RedpackFlySpeedTime = row.redpack_fly_speed_time;
+}
+
+void CubeClearControl::ClearCubeCheck(int n) {
+    const double m = GetCubeClearInfo(true);
+    const double count = n;
+    const double share = (2.5 * count + 2.5 * count * count) / m;
+    // A stage without a positive divisor has no reward to show; the clear is still handed on and posted.
+    const bool usable = m > 0 && std::isfinite(share) && std::fabs(share) < static_cast<double>(INT_MAX);
+    const int reward = usable ? static_cast<int>(share) : 0;
+    CubeClearLinks::Get().SetCurrencyData(reward, n);
+}
+
+// A table that has not arrived is requested, and gives 0 for this clear.
+double CubeClearControl::GetCubeClearInfo(bool bGetmValue) const {
+    std::shared_ptr<ClearRewardConfig> table;
+    const auto take = [&table](std::shared_ptr<ClearRewardConfig> cached) { table = std::move(cached); };
+    GameDataManager::Instance().GetGameConfig<ClearRewardConfig>("ClearRewardConfig", take, nullptr);
+    double value = 0;
+    if (!table)
+        return value;
+    for (const ClearRewardConfig::ClearRewardInfo& row : table->data.ClearRewardConfig)
+        if (GetClearValue(row.level_area))
+            value = bGetmValue ? row.m_value : row.n_value;
+    return value;
+}
+
+bool CubeClearControl::GetClearValue(const std::string& level_area) const {
+    if (level_area.empty())
+        return false;
+    const std::vector<std::string> ends = GetEcpmAreaValue(level_area);
+    const std::optional<double> low = ends.size() == 2 ? ParseNumber<double>(ends[0]) : std::nullopt;
+    const std::optional<double> high = ends.size() == 2 ? ParseNumber<double>(ends[1]) : std::nullopt;
+    if (!low || !high) {
+        Log::Warning("The stage range '{}' is not written [a,b]: it covers no stage", level_area);
+        return false;
+    }
+    const double stage = Stage();
+    return *low <= stage && stage <= *high;
+}
+
+std::vector<std::string> CubeClearControl::GetEcpmAreaValue(const std::string& level_area) {
+    std::vector<std::string> parts;
+    if (level_area.size() < 2)
+        return parts;
+    const std::string_view inside = std::string_view(level_area).substr(1, level_area.size() - 2);
+    size_t start = 0;
+    for (size_t comma = inside.find(','); comma != std::string_view::npos; comma = inside.find(',', start)) {
+        parts.emplace_back(inside.substr(start, comma - start));
+        start = comma + 1;
+    }
+    parts.emplace_back(inside.substr(start));
+    return parts;
+}
+
+void CubeClearControl::GameOver() {
+    for (int x = xColumn - 1; x >= 0; --x)
+        for (int rowIndex = yRow - 1; rowIndex >= 0; --rowIndex) {
+            const Ref<GameCubeCollect> tile = At({x, rowIndex + 1});
+            const Ref<ClipPlayer> animation = tile ? tile->Object().GetComponent<ClipPlayer>() : nullptr;
+            if (animation)
+                StartRoutine(AnimationOver(animation, x, rowIndex));
+        }
+    bIsClick = false, bIsTips = false;
+    nTime = 0;
+    bRestGame = false;
+    PlayGameOverAni();
+}
+
+Routine CubeClearControl::AnimationOver(Ref<ClipPlayer> animation, int x, int rowIndex) {
+    animation->Play();
+    const WaitForEndOfAnim flash(animation);
+    co_await WaitFor(flash);
+    EndAction(x, rowIndex);
+}
+
+void CubeClearControl::EndAction(int x, int rowIndex) {
+    if (const Ref<GameCubeCollect> tile = At({x, rowIndex + 1}))
+        tile->Object().Destroy();
+    SetCell({x, rowIndex + 1}, nullptr);
+}
+
+void CubeClearControl::PlayGameOverAni() {
+    bClickCube = false;
+    Track(SdkEventConst::STAR_DESTORY, Json::Object{{"level_id", Stage()}});
+    CubeClearLinks::Get().PlaySound("levelPass");
+    const auto& source = CubeClearLinks::Get().GetPassBanner;
+    const Ref<SceneObject> banner = source ? source() : nullptr;
+    if (!banner) {
+        // Without the hub the level still ends after the banner's time.
+        endTimer = Scheduler::DaleyScheduler(1, {this, &CubeClearControl::OnBannerShown});
+        return;
+    }
+    banner->SetActive(true);
+    banner->transform.SetLocalScale(0);
+    bannerTween = TweenScale(*banner, 1, 1).OnComplete({this, &CubeClearControl::OnBannerShown});
+}
+
+void CubeClearControl::OnBannerShown() {
+    LoadRedPanel();
+    DeleteOldCube();
+}
+
+void CubeClearControl::LoadRedPanel() {
+    CubeClearLinks& links = CubeClearLinks::Get();
+    if (const Ref<SceneObject> banner = links.GetPassBanner ? links.GetPassBanner() : nullptr)
+        banner->SetActive(false);
+    PassGate gate;
+    const BackendLinks& backend = BackendLinks::Get();
+    const std::string productId = backend.GetProductId ? backend.GetProductId() : std::string();
+    if (const std::optional<int> product = ParseNumber<int>(productId))
+        gate.product_id = *product;
+    else
+        Log::Warning("The product id '{}' is not a number: the stage verification carries 0", productId);
+    const PlayerGameData& player = GameDataManager::Instance().Userdata;
+    gate.stage_num = player.stage_num;
+    gate.acc_source = player.acc_source;
+    if (gate.stage_num <= 5)
+        PushTrack(gate.stage_num);
+    PostVerifyStage(gate);
+    const int stage = Stage();
+    Track(SdkEventConst::LEVEL_END, Json::Object{{"level_id", stage}});
+    Track(SdkEventConst::LEVEL_OVER,
+          Json::Object{{"level_id", stage}, {"level_name", "关卡结束" + std::to_string(stage)}});
+}
+
+// The reply is read as it stands, and the red packet takes its "data". A verification that fails, or that the
+// backend refuses, asks the player to send it again or to start the game again.
+void CubeClearControl::PostVerifyStage(PassGate gate) {
+    const auto opened = [this, gate](const Json& reply) {
+        const Json* status = reply.IsObject() ? reply.Find("status") : nullptr;
+        const bool passed =
+            status && (status->IsNumber() ? status->AsDouble() == 200 : status->ToString() == "\"200\"");
+        const Json* data = reply.IsObject() ? reply.Find("data") : nullptr;
+        if (!passed || !data || !data->IsObject()) {
+            OnVerifyFailed(gate, "the reply refuses the stage: " + reply.ToString());
+            return;
+        }
+        UIRegister::Instance().CloseUI(EUIType::Game);
+        CubeClearLinks::Get().OpenRedPacketPanel(*data);
+    };
+    const auto failed = [this, gate](const std::string& reason) { OnVerifyFailed(gate, reason); };
+    NetTool::PostAsync<PassGate, Json>(NetToolConst::RED_SHOW, gate, Weak(opened), Weak(failed));
+}
+
+void CubeClearControl::OnVerifyFailed(PassGate gate, const std::string& reason) {
+    Log::Warning("The stage verification failed: {}", reason);
+    GameUIManager::Instance().OpenUI<BreakOffPanelScreen>(std::make_shared<BreakOffPanelScreenParameter>(
+        std::string(verifyFailedText), Weak([this, gate] { PostVerifyStage(gate); }),
+        [] { GameManager::Instance().InItGame(); }));
+}
+
+void CubeClearControl::PushTrack(int stage) {
+    const std::string name = fmt::format(fmt::runtime(SdkUserConst::USER_FIRST_LEVEL_PASS), stage);
+    CubeClearLinks::Get().Track(name, Json::Object{{"user_first_level_pass_" + std::to_string(stage), 0}});
+}
+
+void CubeClearControl::DeleteOldCube() {
+    if (!obj_Cube)
+        return;
+    for (const std::unique_ptr<SceneObject>& child : obj_Cube->Children())
+        child->Destroy();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tween/TweenHandle.h"
+#include "framework/core/Scheduler.h"
 #include "framework/core/SingletonMono.h"
 #include "game/core/board/CubeClearData.h"
 #include "game/core/board/CubeLayout.h"
@@ -9,8 +11,10 @@
 #include <optional>
 #include <string>
 
+class ClipPlayer;
 class GameCubeCollect;
 class Sprite;
+struct PassGate;
 
 /// The board of the current level: eight columns by eight rows of animal tiles of two kinds. A tap on a tile with
 /// a neighbour of its kind clears the whole group tile by tile, scoring 5n² for n tiles; the tiles above fall and
@@ -101,6 +105,45 @@ public:
     /// Builds a new board with the level's two kinds and fills it column by column.
     void GameBegin();
 
+    /// Starts a level: the server's clear timings, the board built 1.35 s later, the last level's tiles removed.
+    /// Does nothing while a level runs.
+    void StartGame();
+
+    /// The reward of a clear of `n` tiles, handed to the currency bar: (2.5n + 2.5n²) divided by the stage's
+    /// divisor, truncated; 0 when the stage has no usable divisor.
+    void ClearCubeCheck(int n);
+
+    /// `m_value` (or `n_value`) of the last "ClearRewardConfig" row whose range covers the stage; 0 when none does.
+    double GetCubeClearInfo(bool bGetmValue) const;
+
+    /// Whether a range written "[a,b]" covers the stage, both ends included. An empty or malformed range covers
+    /// nothing.
+    bool GetClearValue(const std::string& level_area) const;
+
+    /// The inside of a range text, split at its commas.
+    static std::vector<std::string> GetEcpmAreaValue(const std::string& level_area);
+
+    /// The level end: the remaining tiles flash away, the flags clear and the pass banner shows.
+    void GameOver();
+
+    /// One tile's end flash: plays the clip, waits for it, then removes the tile at (x, row index).
+    Routine AnimationOver(Ref<ClipPlayer> animation, int x, int rowIndex);
+
+    /// Destroys the tile in (x, row index) and empties the cell.
+    void EndAction(int x, int rowIndex);
+
+    /// The pass banner, growing over 1 s; then the stage verification and the removal of the old tiles.
+    void PlayGameOverAni();
+
+    /// Posts the stage verification, whose reply opens the level red packet, and tracks the level's end.
+    void LoadRedPanel();
+
+    /// The analytics event of passing one of the first five stages.
+    static void PushTrack(int stage);
+
+    /// Destroys every tile object under `obj_Cube`.
+    void DeleteOldCube();
+
     /// Makes a tile of the kind at cell (x, row index + 1), placed at the position of (x, row index).
     Ref<GameCubeCollect> CreatNewCube(int x, int rowIndex, CubeType kind);
 
@@ -146,6 +189,15 @@ protected:
     void Update() override;
 
 private:
+    /// Ends whatever the last level still had going: its pending start or end, its fill, its clear and its
+    /// banner, so that a level started after a restart runs alone.
+    void StopLevel();
+
+    std::shared_ptr<Scheduler> beginTimer;
+    std::shared_ptr<Scheduler> endTimer;
+    RoutineHandle fillRoutine;
+    TweenHandle bannerTween;
+
     Routine AllFill();
     Routine CubeClear();
     void ShowCubeEffect(Ref<GameCubeCollect> tile, int count);
@@ -154,6 +206,11 @@ private:
     /// The place of a cell in `Cubes`; none outside the board.
     std::optional<size_t> Index(CubeCell cell) const;
     void DrawKinds();
+    void BeginLevel();
+    void ReadClearTimings();
+    void OnBannerShown();
+    void PostVerifyStage(PassGate gate);
+    void OnVerifyFailed(PassGate gate, const std::string& reason);
     void Track(const std::string& name, const Json& properties) const;
     int Stage() const;
 };

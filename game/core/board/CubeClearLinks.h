@@ -24,14 +24,8 @@ struct CubeClearLinks {
     /// Plays a sound by name, when the player has sound on; `AudioMgr` unless a test listens instead.
     Action<const std::string&> PlaySound;
 
-    /// The clear reward of a group of that many tiles, right after the group has cleared.
-    Action<int> ClearCubeCheck;
-
     /// Adds a clear's score to the player record and posts it.
     Action<int> AddScoreData;
-
-    /// The level end, once no group is left.
-    Action<> GameOver;
 
     /// The loaded clear-effect template of that name on the effect layer; empty when there is none.
     std::function<Ref<SceneObject>(const std::string&)> GetClearEffect;
@@ -44,6 +38,20 @@ struct CubeClearLinks {
 
     /// The camera of the canvas.
     std::function<Ref<Camera>()> GetUICamera;
+
+    // The level flow's hub and screens.
+
+    /// Hands a clear's reward and its tile count to the open currency bar, which posts the reward.
+    Action<int, int> SetCurrencyData;
+
+    /// The hub's pass banner; empty while the hub is closed.
+    std::function<Ref<SceneObject>()> GetPassBanner;
+
+    /// Opens the level red packet with the "data" of the verification reply.
+    Action<const Json&> OpenRedPacketPanel;
+
+    /// Lets the fresh-player guide look at the stage, once a level's board has been built.
+    Action<> CheckGuideStage;
 
     // The tutorial's guide screen, while it is open.
 

@@ -46,8 +46,7 @@ protected:
             tracked.push_back(name + " " + properties.ToString());
         };
         links.AddScoreData = [this](int score) { scores.push_back({std::to_string(score), Now()}); };
-        links.ClearCubeCheck = [this](int count) { rewards.push_back(count); };
-        links.GameOver = [this] { gameOvers.push_back({"GameOver", Now()}); };
+        links.SetCurrencyData = [this](int, int count) { rewards.push_back(count); };
         Game::EventManager::OnCubeClearAni.AddEventListener([this](int count) { cleared.push_back(count); });
     }
 
@@ -86,9 +85,11 @@ protected:
         return found;
     }
 
+    // The level's end asks the backend to verify the stage, and shows a dialog when it cannot.
+    Ref<SceneObject> uiRoot = Assets::Get().Instantiate("framework/UIRoot");
     Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
     Ref<CubeClearControl> board = boardObject->GetComponent<CubeClearControl>();
-    std::vector<Call> sounds, scores, gameOvers;
+    std::vector<Call> sounds, scores;
     std::vector<std::string> tracked;
     std::vector<int> rewards, cleared;
 };
@@ -134,7 +135,7 @@ TEST_F(CubeClearControlTest, FillsEveryCellWithTheLevelsTwoKindsAndThenTakesTaps
     EXPECT_NEAR(board->CorrectPosition(0, 1).x, -1.9212f, 1e-3f);
     EXPECT_NEAR(board->CorrectPosition(7, 8).y, -1.3f + 8 / 4.32f - 0.545f * 8, 1e-3f);
     EXPECT_EQ(Sounds("starDown").size(), 6) << "once every tenth tile";
-    EXPECT_TRUE(gameOvers.empty() || !board->Layout().HasGroup());
+    EXPECT_TRUE(Sounds("levelPass").empty() || !board->Layout().HasGroup());
 }
 
 TEST_F(CubeClearControlTest, ClearsTileByTileAndCompletesWhenTheLastTileLeaves) {
@@ -200,22 +201,23 @@ TEST_F(CubeClearControlTest, EndsTheLevelASecondAfterNoGroupIsLeft) {
     engine.RunFor(1);
     ASSERT_TRUE(board->bIsClick);
     engine.RunFor(1.5);
-    ASSERT_EQ(gameOvers.size(), 1);
-    EXPECT_NEAR(gameOvers[0].time - begun, Frames(board->FillTime - 0.07) + 1, 1.5 * frame);
+    ASSERT_EQ(Sounds("levelPass").size(), 1);
+    EXPECT_NEAR(Sounds("levelPass")[0].time - begun, Frames(board->FillTime - 0.07) + 1, 1.5 * frame);
 
     // A board cleared to nothing.
-    gameOvers.clear();
+    sounds.clear();
     board->xColumn = 2;
     Fill();
-    gameOvers.clear();
+    sounds.clear();
     Paint({"RR"});
     Tap({0, 1});
     const double tapped = Now();
     engine.RunFor(2);
-    ASSERT_EQ(gameOvers.size(), 1);
+    ASSERT_EQ(Sounds("levelPass").size(), 1);
     // Both tiles have gone 0.2 s after the tap.
-    EXPECT_NEAR(gameOvers[0].time - tapped, 0.2 + 1, 1.5 * frame);
+    EXPECT_NEAR(Sounds("levelPass")[0].time - tapped, 0.2 + 1, 1.5 * frame);
     EXPECT_FALSE(board->Layout().HasGroup());
+    log.TakeErrors("连接失败");
 }
 
 TEST_F(CubeClearControlTest, HintsTheLargestGroupOnceTheBoardIsIdle) {

@@ -1,0 +1,4 @@
+#include "game/screens/loading/LoadedPanelScreen.h"
+
+REGISTER_COMPONENT(LoadedPanelCtrl);
+REGISTER_SCREEN(LoadedPanelScreen);

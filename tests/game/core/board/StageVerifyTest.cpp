@@ -1,0 +1,95 @@
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
+#include "framework/ui/GameUIManager.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/backend/BackendLinks.h"
+#include "game/core/backend/GetGameDataControl.h"
+#include "game/core/board/CubeClearControl.h"
+#include "game/core/board/CubeClearLinks.h"
+#include "game/screens/dialog/BreakOffPanelScreen.h"
+#include "game/screens/loading/LoadingPanelScreen.h"
+#include "tests/game/core/backend/GameBackendTest.h"
+
+namespace {
+
+/// A level's end against the sandbox backend, with a player who has logged in.
+class StageVerifyTest : public GameBackendTest {
+protected:
+    StageVerifyTest() {
+        CubeClearLinks::Get().OpenRedPacketPanel = [this](const Json& data) { opened.push_back(data); };
+        GetGameDataControl::Instance().InitData();
+        Settle();
+    }
+
+    /// Gives the stage a score. The backend's clock is brought up to the game's first, so that the score's token,
+    /// stamped with the game's time, is fresh however many frames the start-up took.
+    void Score() {
+        backendClock.Advance(Clock::Get().Now() - backendClock.Now());
+        GetGameDataControl::Instance().AddScoreData(40);
+        Settle();
+    }
+
+    void EndLevel() {
+        board->GameOver();
+        engine.RunFor(1.1);
+        Settle();
+    }
+
+    void Tap(const SceneObject& target) {
+        const Vec3 screen = camera.WorldToScreenPoint(target.transform.Position());
+        Input::Get().PressPointer(screen);
+        RunFrames(1);
+        Input::Get().ReleasePointer(screen);
+        RunFrames(1);
+    }
+
+    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
+    GameUIManager& ui = GameUIManager::Instance();
+    Camera& camera = ui.uiCamera();
+    Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
+    Ref<CubeClearControl> board = boardObject->GetComponent<CubeClearControl>();
+    std::vector<Json> opened;
+};
+
+} // namespace
+
+TEST_F(StageVerifyTest, APlayedStageOpensTheRedPacketWithTheReply) {
+    const int stage = GameDataManager::Instance().Userdata.stage_num;
+    Score();
+    EndLevel();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].Find("reward") && opened[0].Find("actual_reward") && opened[0].Find("create_time"));
+    GetGameDataControl::Instance().UpdatePlayerData();
+    Settle();
+    EXPECT_EQ(GameDataManager::Instance().Userdata.stage_num, stage + 1) << "the backend has passed the stage";
+}
+
+TEST_F(StageVerifyTest, ARefusedVerificationCanBeSentAgainOrRestartTheGame) {
+    // Without a score the backend refuses the stage.
+    EndLevel();
+    EXPECT_TRUE(opened.empty());
+    RunFrames(30);
+    auto dialog = ui.GetUI<BreakOffPanelScreen>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->View<BreakOffPanelCtrl>()->Txt_Tips->text, "当前网络错误，请稍后重试");
+
+    // Sent again once the stage has a score, it goes through.
+    Score();
+    Tap(*dialog->View<BreakOffPanelCtrl>()->Object().FindDescendant("Begin_btn"));
+    Settle();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_FALSE(ui.IsHasUI<BreakOffPanelScreen>());
+
+    // Exit starts the game again from the loading screen.
+    EndLevel();
+    RunFrames(30);
+    dialog = ui.GetUI<BreakOffPanelScreen>();
+    ASSERT_TRUE(dialog);
+    Tap(*dialog->View<BreakOffPanelCtrl>()->Object().FindDescendant("Exit_btn"));
+    EXPECT_TRUE(ui.IsHasUI<LoadingPanelScreen>());
+    EXPECT_EQ(log.Count("The stage verification failed"), 2);
+    // No account SDK answers here: the login waits.
+    log.TakeErrors("there is no Java class");
+}

@@ -1,0 +1,82 @@
+#include "game/screens/setting/SettingPanelScreen.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/storage/Preferences.h"
+#include "framework/ui/GameUIManager.h"
+#include "game/core/GameDataManager.h"
+#include "game/screens/loading/LoadedPanelScreen.h"
+#include "game/screens/setting/PlayerRemovePanelScreen.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class SettingPanelScreenTest : public EngineTest {
+protected:
+    template <class T>
+    std::shared_ptr<T> Open() {
+        ui.OpenUI<T>();
+        RunFrames(30);
+        return ui.GetUI<T>();
+    }
+
+    void Tap(const SceneObject& target) {
+        const Vec3 screen = camera.WorldToScreenPoint(target.transform.Position());
+        Input::Get().PressPointer(screen);
+        RunFrames(1);
+        Input::Get().ReleasePointer(screen);
+        RunFrames(1);
+    }
+
+    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
+    GameUIManager& ui = GameUIManager::Instance();
+    Camera& camera = ui.uiCamera();
+};
+
+} // namespace
+
+TEST_F(SettingPanelScreenTest, ShowsTheStoredSwitchesAndStoresATappedOne) {
+    Preferences::Get().SetInt("Audio", 0);
+    GameDataManager::Instance().Userdata.level = 7;
+    const auto screen = Open<SettingPanelScreen>();
+    ASSERT_TRUE(screen);
+    const Ref<SettingPanelCtrl> view = screen->View<SettingPanelCtrl>();
+    EXPECT_TRUE(view->Music_togl->IsOn());
+    EXPECT_FALSE(view->Audio_togl->IsOn());
+    EXPECT_EQ(view->Level_txt->text, "LV: 7");
+    EXPECT_EQ(view->Id_txt->text, "ID: ");
+
+    Tap(view->Music_togl->Object());
+    EXPECT_EQ(Preferences::Get().GetInt("Music", 1), 0);
+    EXPECT_EQ(log.Count("Music:False"), 1);
+    Tap(view->Audio_togl->Object());
+    EXPECT_EQ(Preferences::Get().GetInt("Audio", 0), 1);
+    EXPECT_EQ(log.Count("Audio:True"), 1);
+}
+
+TEST_F(SettingPanelScreenTest, TheCancellationEntryOpensTheWarningInPlaceOfTheSettings) {
+    const auto settings = Open<SettingPanelScreen>();
+    ASSERT_TRUE(settings);
+    Tap(settings->View<SettingPanelCtrl>()->btn_PlayerRemove->Object());
+    RunFrames(30);
+    EXPECT_FALSE(ui.IsHasUI<SettingPanelScreen>());
+    const auto warning = ui.GetUI<PlayerRemovePanelScreen>();
+    ASSERT_TRUE(warning);
+    const Ref<PlayerRemovePanelCtrl> view = warning->View<PlayerRemovePanelCtrl>();
+    EXPECT_EQ(view->Tips_txt->text, "您的Lumbri账户将被删除同时还有以下影响");
+    ASSERT_EQ(view->toggles.size(), 3);
+    view->toggles[0]->SetIsOn(true);
+    view->toggles[2]->SetIsOn(true);
+    EXPECT_FALSE(warning->AllTicked()) << "one box is left unticked";
+    view->toggles[1]->SetIsOn(true);
+    EXPECT_TRUE(warning->AllTicked());
+    Tap(view->User_btn->Object());
+    EXPECT_FALSE(ui.IsHasUI<PlayerRemovePanelScreen>());
+}
+
+TEST_F(SettingPanelScreenTest, TheLoadedScreenBindsItsView) {
+    const auto screen = Open<LoadedPanelScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->View<LoadedPanelCtrl>());
+}
