@@ -52,7 +52,8 @@ void SurprisedRedPanelScreen::SetGuideStage() {
 }
 
 void SurprisedRedPanelScreen::UpdatePanel() {
-    mCtrl->Moneny_txt->text = Format("{0}", GameDataManager::Instance().Userdata.nSurprisedreward) + "<size=44>元</size>";
+    mCtrl->Moneny_txt->text =
+        Format("{0}", GameDataManager::Instance().Userdata.nSurprisedreward) + "<size=44>元</size>";
 }
 
 void SurprisedRedPanelScreen::SeeAd() {
@@ -63,10 +64,9 @@ void SurprisedRedPanelScreen::SeeAd() {
 
 // The ad has been watched to its end: the reply is handled even when the panel has closed meanwhile.
 void SurprisedRedPanelScreen::GetSurprisedRed() {
-    NetTool::PostAsync<LoginResponse, SurprisedRedData>(NetToolConst::LUCK_PACKET,
-                                                        GetGameDataControl::Instance().GetRequestInfo(),
-                                                        Strong([this](const SurprisedRedData& reply) { OnReward(reply); }),
-                                                        nullptr);
+    NetTool::PostAsync<LoginResponse, SurprisedRedData>(
+        NetToolConst::LUCK_PACKET, GetGameDataControl::Instance().GetRequestInfo(),
+        Strong([this](const SurprisedRedData& reply) { OnReward(reply); }), nullptr);
 }
 
 void SurprisedRedPanelScreen::OnReward(const SurprisedRedData& reply) {
