@@ -15,9 +15,9 @@
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/board/ClearRewardConfig.h"
-#include "game/screens/redpacket/RedPacketLinks.h"
 #include "game/screens/redpacket/RedPacketPanelScreen.h"
 #include "game/screens/redpacket/RedpacketData.h"
+#include "game/screens/reward/RedBagGoldAni.h"
 
 #include <imgui.h>
 
@@ -129,15 +129,12 @@ void GMHelper::UpdateData(float money, bool seen, int golden) {
                              {SdkUserConst::CHANGE_AMOUNT, std::move(amount)},
                              {SdkUserConst::AMOUNT_AFTER, std::move(after)}};
     };
-    const RedPacketLinks& links = RedPacketLinks::Get();
     if (!seen) {
         TaAPIHelper::Track(SdkEventConst::RED_PACK_GET, gain("level_pass_add", ToText(money), player.reward));
-        if (links.PlayRedAni)
-            links.PlayRedAni(money);
+        RedBagGoldAni::Instance().PlayRedAni(money);
         return;
     }
-    if (links.PlayRedGoldAni)
-        links.PlayRedGoldAni(money, golden);
+    RedBagGoldAni::Instance().PlayRedGoldAni(money, golden);
     if (money > 0)
         TaAPIHelper::Track(SdkEventConst::RED_PACK_GET, gain("ad_level_red_pack_add", ToText(money), player.reward));
     if (golden > 0)

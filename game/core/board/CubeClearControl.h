@@ -5,6 +5,7 @@
 #include "framework/core/SingletonMono.h"
 #include "game/core/board/CubeClearData.h"
 #include "game/core/board/CubeLayout.h"
+#include "game/screens/redbag/CostomsRedMove.h"
 
 #include <map>
 #include <memory>
@@ -54,8 +55,11 @@ public:
     Ref<SceneObject> StarPar;
     Ref<SceneObject> flyUnit;
 
+    /// The red bag that wanders over the board during a level.
+    Ref<CostomsRedMove> costoms;
+
     COMPONENT_FIELDS(Component, xColumn, yRow, FillTime, CubeTorbels, cubeTypes, obj_Cube, GreenHandX, GreenHandXY,
-                     StarPar, flyUnit)
+                     StarPar, flyUnit, costoms)
 
     // The state of the current level.
     CubeClearData cubeClearData;

@@ -4,14 +4,11 @@
 
 #include <string>
 
-/// The feature screens' calls into the parts of the game that answer for toasts, the reward pop-ups and the hub.
+/// The feature screens' calls into the parts of the game that answer for toasts and the hub.
 /// Each of those parts fills its own entries when it starts. An entry left empty does nothing. Main thread only.
 struct FeatureLinks {
     /// Shows a short toast with the text.
     Action<const std::string&> OpenUIFlapScreen;
-
-    /// Opens the reward pop-up of that kind with the amount in yuan and the gold ingots.
-    Action<int, float, int> LoadGetTipPanel;
 
     /// Tells the hub whether a daily task can be claimed.
     Action<bool> UpdateTaskStage;

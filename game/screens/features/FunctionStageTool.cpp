@@ -8,6 +8,7 @@
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/screens/features/FeatureLinks.h"
+#include "game/screens/reward/RedBagGoldAni.h"
 
 REGISTER_COMPONENT(FunctionStageTool);
 
@@ -64,8 +65,7 @@ void FunctionStageTool::Receive() {
         const std::optional<float> gain = reply.Gain(ParseDouble(before).value_or(0));
         if (!gain)
             return;
-        if (const auto& popUp = FeatureLinks::Get().LoadGetTipPanel)
-            popUp(2, *gain, 0);
+        RedBagGoldAni::LoadGetTipPanel(2, *gain, 0);
         GetGameDataControl::Instance().UpdateFurnctioStage();
     };
     NetTool::GetAsync<DayRedData>(NetToolConst::GET_DAYRED, onReply, nullptr);

@@ -21,6 +21,7 @@
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/features/FeatureLinks.h"
+#include "game/screens/reward/RedBagGoldAni.h"
 
 #include <algorithm>
 
@@ -155,9 +156,7 @@ void UIFurnctionsModuleScreen::ShowAdCallBack(const std::string& rewardText, con
     const std::optional<float> gain = reply.Gain(reward);
     if (!gain)
         return;
-    const FeatureLinks& links = FeatureLinks::Get();
-    if (links.LoadGetTipPanel)
-        links.LoadGetTipPanel(2, *gain, 0);
+    RedBagGoldAni::LoadGetTipPanel(2, *gain, 0);
     GetGameDataControl::Instance().UpdatePlayerData();
 }
 

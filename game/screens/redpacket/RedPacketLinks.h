@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-/// The level red packet's calls into the parts of the game that answer for the older board, the tutorial, the
-/// reward animations and the time texts. Each of those parts fills its own entries when it starts. An entry left
+/// The level red packet's calls into the parts of the game that answer for the older board, the tutorial and the
+/// time texts. Each of those parts fills its own entries when it starts. An entry left
 /// empty does nothing or gives nothing: no tutorial step is running and no older board has a map. Main thread
 /// only.
 struct RedPacketLinks {
@@ -26,12 +26,6 @@ struct RedPacketLinks {
 
     /// Completes step 201 and stops the guide screen's animation.
     Action<> CompleteGuideStep201;
-
-    // The reward animations.
-
-    /// The red-packet animation of an amount in yuan, and the one of yuan and gold ingots.
-    Action<float> PlayRedAni;
-    Action<float, int> PlayRedGoldAni;
 
     /// Seconds as a clock text, such as 01:02:05.
     std::function<std::string(float)> FormatTime;

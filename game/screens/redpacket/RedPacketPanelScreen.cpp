@@ -25,6 +25,7 @@
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/redpacket/RedPacketLinks.h"
+#include "game/screens/reward/RedBagGoldAni.h"
 
 REGISTER_COMPONENT(RedPacketPanelCtrl);
 REGISTER_SCREEN(RedPacketPanelScreen);
@@ -286,7 +287,6 @@ void RedPacketPanelScreen::UpdateData(float money, bool bIsSee, int golden) {
         CloseSelf();
     if (const std::optional<std::string> placement = AdPlayManger::Instance().GetAdConfigInfoId(feedAd))
         AdManagerNative::Instance().RemveFeedView(*placement);
-    const RedPacketLinks& links = RedPacketLinks::Get();
     const auto gain = [](std::string reason, JavaValue amount, JavaValue after) {
         return SdkProperties{{"change_reason", std::move(reason)},
                              {"change_amount", std::move(amount)},
@@ -294,12 +294,10 @@ void RedPacketPanelScreen::UpdateData(float money, bool bIsSee, int golden) {
     };
     if (!bIsSee) {
         TaAPIHelper::Track("red_pack_get", gain("level_pass_add", ToText(money), Player().reward));
-        if (links.PlayRedAni)
-            links.PlayRedAni(money);
+        RedBagGoldAni::Instance().PlayRedAni(money);
         return;
     }
-    if (links.PlayRedGoldAni)
-        links.PlayRedGoldAni(money, golden);
+    RedBagGoldAni::Instance().PlayRedGoldAni(money, golden);
     if (money > 0)
         TaAPIHelper::Track("red_pack_get", gain("ad_level_red_pack_add", ToText(money), Player().reward));
     if (golden >= 1)

@@ -4,7 +4,7 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/GetGameDataControl.h"
-#include "game/screens/redpacket/RedPacketLinks.h"
+#include "game/screens/reward/RedBagGoldAni.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 #include "tests/game/screens/ClaimBackend.h"
 
@@ -46,11 +46,6 @@ protected:
         : ClaimBackend(std::map<std::string, std::string>{
               {"/murn_toka/stages/receive", R"({"status":200,"data":{"money":0.5,"gloden":30}})"}}) {
         Connect();
-        RedPacketLinks& links = RedPacketLinks::Get();
-        links.PlayRedAni = [this](float money) { heard.push_back(Format("red {0}", money)); };
-        links.PlayRedGoldAni = [this](float money, int golden) {
-            heard.push_back(Format("red gold {0} {1}", money, golden));
-        };
         BackendLinks::Get().GetProductId = [] { return std::string("7"); };
         GameDataManager& data = GameDataManager::Instance();
         data.userInfo.UserID = "1000001";
@@ -59,22 +54,29 @@ protected:
         data.Userdata.gloden = 10;
     }
 
-    std::vector<std::string> heard;
+    /// The doubled grant's tip while it shows, else "none".
+    static std::string Tip() {
+        const RedBagGoldAni& ani = RedBagGoldAni::Instance();
+        return ani.obj_Tips && ani.obj_Tips->ActiveSelf() ? ani.Moneny->text : "none";
+    }
 };
 
 TEST_F(GMHelperClaimTest, NextLevelClaimsTheStagesRedPacketAndPlaysItsReward) {
     const Ref<GMHelper> helper = SceneObject::Create("debug")->AddComponent<GMHelper>();
     GameDataManager::Instance().functionStage.bSurprised = true;
+    std::vector<std::string> tips;
     for (const bool seen : {false, true}) {
         helper->RedetDataUpLoding(seen);
-        RunFrames(60);
+        RunFrames(20);
+        tips.push_back(Tip());
+        RunFrames(40);
     }
     const std::vector<std::string> bodies = Bodies();
     ASSERT_GE(bodies.size(), 2u);
     EXPECT_THAT(bodies[0], testing::HasSubstr(R"("uid":1000001,"product_id":7,"stage_num":3,"acc_source":40)"));
     EXPECT_THAT(bodies[0], testing::HasSubstr(R"("is_excitation":false)"));
-    // With the ad seen, the ingots shown are those beyond what the player had.
-    EXPECT_EQ(heard, (std::vector<std::string>{"red 0.5", "red gold 0.5 20"}));
+    // Only the claim with the ad seen plays the doubled grant's tip.
+    EXPECT_EQ(tips, (std::vector<std::string>{"none", "获得翻倍奖励+0.5元"}));
     EXPECT_FALSE(GameDataManager::Instance().functionStage.bSurprised);
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/features/FeatureLinks.h"
+#include "game/screens/reward/AcquirePanelScreen.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
@@ -30,9 +31,6 @@ protected:
         Connect();
         FeatureLinks& links = FeatureLinks::Get();
         links.OpenUIFlapScreen = [this](const std::string& text) { heard.push_back("toast " + text); };
-        links.LoadGetTipPanel = [this](int kind, float money, int golden) {
-            heard.push_back(Format("pop-up {0} {1} {2}", kind, money, golden));
-        };
         links.UpdateTaskStage = [this](bool claimable) { heard.push_back(Format("task {0}", claimable)); };
         FunctionrData table;
         for (const int id : {101, 102, 103})
@@ -146,7 +144,9 @@ TEST_F(UIFurnctionsModuleScreenTest, ACompletedAdClaimsTheDailyRedPacketAndShows
     const Json body = Json::Parse(Bodies()[0]);
     EXPECT_FALSE(body["st"].ToString().empty());
     EXPECT_EQ(body["stage_num"].ToString(), "0");
-    EXPECT_THAT(heard, testing::ElementsAre("pop-up 2 0.05 0"));
+    const auto popUp = manager.GetUI<AcquirePanelScreen>();
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(popUp->View<AcquirePanelCtrl>()->Red_txt->text, "+0.05");
     EXPECT_THAT(Events(), testing::ElementsAre(R"(daily_repack_click {"redpack_reward":1.2,"reward_counts":3})",
                                                R"(daily_repack_reward {"redpack_reward":"1.25","reward_counts":3})"));
     EXPECT_THAT(Requests(), testing::Contains("POST " + NetToolConst::GET_USERDATA));
@@ -165,7 +165,7 @@ TEST_F(UIFurnctionsModuleScreenTest, AClaimThatFailsOrLacksItsDataShowsNoReward)
         CompleteAd();
         Settle();
         log.TakeErrors("is not a number");
-        EXPECT_THAT(heard, testing::Not(testing::Contains(testing::StartsWith("pop-up")))) << answer;
+        EXPECT_FALSE(manager.GetUI<AcquirePanelScreen>()) << answer;
         EXPECT_THAT(Requests(), testing::Not(testing::Contains("POST " + NetToolConst::GET_USERDATA))) << answer;
     }
 }

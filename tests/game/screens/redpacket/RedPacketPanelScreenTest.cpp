@@ -11,7 +11,10 @@
 #include "game/core/GameGlobeData.h"
 #include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/NetToolConst.h"
+#include "game/screens/currency/CurrencyPanelCtrl.h"
+#include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/redpacket/RedPacketLinks.h"
+#include "game/screens/reward/RedBagGoldAni.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
@@ -32,10 +35,6 @@ protected:
         RedPacketLinks& links = RedPacketLinks::Get();
         links.IsGuideStep201 = [this] { return isGuide; };
         links.CompleteGuideStep201 = [this] { heard.emplace_back("guide done"); };
-        links.PlayRedGoldAni = [this](float money, int golden) {
-            heard.push_back(Format("red gold {0} {1}", money, golden));
-        };
-        links.PlayRedAni = [this](float money) { heard.push_back(Format("red {0}", money)); };
         BackendLinks::Get().GetProductId = [] { return std::string("7"); };
         EventManagerEx::OnShowRewards_RedPack.AddEventListener(
             [this](float amount) { heard.push_back(Format("shown {0:f2}", amount)); });
@@ -44,6 +43,20 @@ protected:
         data.Userdata.stage_num = 3;
         data.Userdata.NextStage_num = 5;
         data.Userdata.acc_source = 40;
+        manager.OpenUI<CurrencyPanelScreen>();
+        RunFrames(5);
+    }
+
+    /// The reward animation that plays: the doubled grant's tip, or the red icons flying to the currency bar.
+    std::string Animation() {
+        RedBagGoldAni& ani = RedBagGoldAni::Instance();
+        if (ani.obj_Tips && ani.obj_Tips->ActiveSelf())
+            return "tip " + ani.Moneny->text;
+        const auto bar = manager.GetUI<CurrencyPanelScreen>();
+        int flying = 0;
+        for (const auto& child : bar->View<CurrencyPanelCtrl>()->Object().Children())
+            flying += child->name == "img_Red" && child->ActiveSelf();
+        return Format("flying {0}", flying);
     }
 
     void Open() {
@@ -157,7 +170,8 @@ TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheRe
     EXPECT_EQ(body["acc_source"].ToString(), "40");
     EXPECT_EQ(body["is_excitation"].ToString(), "true");
     EXPECT_FALSE(body["st"].ToString().empty());
-    EXPECT_THAT(heard, testing::ElementsAre("guide done", "red gold 0.5 30"));
+    EXPECT_THAT(heard, testing::ElementsAre("guide done"));
+    EXPECT_EQ(Animation(), "tip 获得翻倍奖励+0.5元");
     EXPECT_THAT(Events(),
                 testing::ElementsAre(
                     R"(freshman_step_2 {"freshman_sop":0})", R"(user_first_level_pass_2 {"sdklocal":0})",
@@ -186,7 +200,7 @@ TEST_F(RedPacketPanelScreenTest, OutsideTheGuideTheDoubledClaimWaitsForAComplete
     Settle();
     EXPECT_EQ(log.TakeErrors("The SDK's pass failed"), 1);
     ASSERT_EQ(Bodies().size(), 1U);
-    EXPECT_THAT(heard, testing::Contains("red gold 0.5 30"));
+    EXPECT_EQ(Animation(), "tip 获得翻倍奖励+0.5元");
 }
 
 TEST_F(RedPacketPanelScreenTest, AReplyThatFailsOrLacksItsDataShowsNoReward) {
@@ -204,7 +218,7 @@ TEST_F(RedPacketPanelScreenTest, AReplyThatFailsOrLacksItsDataShowsNoReward) {
         Settle();
         sent += 2;
         EXPECT_EQ(Bodies().size(), sent) << "a refused claim may be sent again: " << answer;
-        EXPECT_THAT(heard, testing::Not(testing::Contains(testing::StartsWith("red")))) << answer;
+        EXPECT_EQ(Animation(), "flying 0") << answer;
         EXPECT_THAT(Requests(), testing::Not(testing::Contains("POST " + NetToolConst::GET_USERDATA))) << answer;
         EXPECT_TRUE(manager.IsHasUI<RedPacketPanelScreen>()) << answer;
         manager.CloseUI<RedPacketPanelScreen>();
@@ -236,7 +250,8 @@ TEST_F(RedPacketPanelScreenTest, ThePlainServerClaimCountsTowardsTheAdAndPostsWi
     EXPECT_EQ(Preferences::Get().GetInt("RedpacketAd"), 2) << "the ad gate of the doubled claim counts this claim";
     ASSERT_EQ(Bodies().size(), 1U) << "a second claim waits for the first";
     EXPECT_EQ(Json::Parse(Bodies()[0])["is_excitation"].ToString(), "false");
-    EXPECT_THAT(heard, testing::ElementsAre("red 0.5"));
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Animation(), "flying 6");
     EXPECT_THAT(Events(), testing::Contains(R"(level_pass_next {"next_click":2})"));
     EXPECT_THAT(
         Events(),

@@ -1,0 +1,153 @@
+#include "game/screens/reward/AcquirePanelScreen.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/ui/GameUIManager.h"
+#include "game/bridge/AdConfigData.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/backend/NetToolConst.h"
+#include "game/core/feature/FunctionOpenControl.h"
+#include "game/screens/currency/CurrencyPanelCtrl.h"
+#include "game/screens/currency/CurrencyPanelScreen.h"
+#include "game/screens/reward/RedBagGoldAni.h"
+#include "game/screens/reward/SurprisedRedPanelScreen.h"
+#include "tests/game/bridge/FakeAdService.h"
+#include "tests/game/bridge/FakeSdk.h"
+#include "tests/game/screens/ClaimBackend.h"
+#include "tests/support/EngineTest.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string claimPath = NetToolConst::LUCK_PACKET;
+const std::string refresh = "POST " + NetToolConst::GET_USERDATA;
+
+class AcquirePanelScreenTest : public ClaimBackend, public EngineTest {
+protected:
+    AcquirePanelScreenTest() : ClaimBackend({{claimPath, R"({"status":200,"data":{"reward":0.8,"golden":0}})"}}) {
+        Connect();
+        auto table = std::make_shared<AdConfigData>();
+        table->data.ad_config = {{.ad_config_id = 113, .mPlacementId = "reward-113", .ad_type = "1"}};
+        GameDataManager::Instance().configDic["ad_config"] = table;
+        GameDataManager::Instance().Userdata.nSurprisedreward = 0.8;
+        SetGoldOpen(false);
+        manager.OpenUI<CurrencyPanelScreen>();
+        RunFrames(5);
+        bar = manager.GetUI<CurrencyPanelScreen>()->View<CurrencyPanelCtrl>();
+    }
+
+    static void SetGoldOpen(bool open) {
+        FunctionrData table;
+        table.data.FunctionConfig.push_back({106, "", open ? 1 : 0, 0, "", 0, 0});
+        FunctionOpenControl::Instance().SetFunctionData(table);
+    }
+
+    Ref<AcquirePanelCtrl> PopUp() {
+        const auto screen = manager.GetUI<AcquirePanelScreen>();
+        return screen ? screen->View<AcquirePanelCtrl>() : nullptr;
+    }
+
+    /// A tap through the real pointer path.
+    void Tap(const Ref<Button>& button) {
+        const Vec3 screen = camera.WorldToScreenPoint(button->Object().transform.Position());
+        EXPECT_TRUE(manager.eventSystem().WouldTapReach(button->Object(), Vec2(screen))) << button->Object().name;
+        Input::Get().PressPointer(screen);
+        RunFrames(1);
+        Input::Get().ReleasePointer(screen);
+        RunFrames(1);
+    }
+
+    int FlyingRed() const {
+        int count = 0;
+        for (const auto& child : bar->Object().Children())
+            count += child->name == "img_Red" && child->ActiveSelf();
+        return count;
+    }
+
+    long Count(const std::string& request) {
+        const std::vector<std::string> all = Requests();
+        return std::count(all.begin(), all.end(), request);
+    }
+
+    std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
+    std::shared_ptr<FakeAdService> ads = FakeAdService::Attach();
+    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
+    GameUIManager& manager = GameUIManager::Instance();
+    Camera& camera = manager.uiCamera();
+    Ref<CurrencyPanelCtrl> bar;
+};
+
+} // namespace
+
+TEST_F(AcquirePanelScreenTest, ACashGrantClosesTheGameGroupAndItsClaimFliesTheIconsAndRefreshes) {
+    manager.OpenUI<SurprisedRedPanelScreen>();
+    RunFrames(5);
+    RedBagGoldAni::LoadGetTipPanel(2, 0.05f, 0);
+    RunFrames(5);
+    EXPECT_FALSE(manager.GetUI<SurprisedRedPanelScreen>()) << "the game group closes first";
+    const Ref<AcquirePanelCtrl> view = PopUp();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->obj_Red->ActiveSelf());
+    EXPECT_EQ(view->Red_txt->text, "+0.05");
+    EXPECT_FALSE(view->obj_Gold->ActiveSelf());
+
+    Tap(view->ShowGet_btn);
+    engine.RunFor(0.4);
+    EXPECT_FALSE(PopUp());
+    EXPECT_EQ(FlyingRed(), 6);
+    RunFrames(20);
+    EXPECT_EQ(Count(refresh), 1);
+}
+
+TEST_F(AcquirePanelScreenTest, CashWithGoldClosedShowsTheTipForASecondBeforeTheIconsFly) {
+    RedBagGoldAni::LoadGetTipPanel(0, 1.5f, 30);
+    RunFrames(5);
+    const Ref<AcquirePanelCtrl> view = PopUp();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->obj_Gold->ActiveSelf()) << "gold is closed";
+    Tap(view->ShowGet_btn);
+    RedBagGoldAni& ani = RedBagGoldAni::Instance();
+    EXPECT_TRUE(ani.obj_Tips->ActiveSelf());
+    EXPECT_EQ(ani.Moneny->text, "获得翻倍奖励+1.5元");
+    EXPECT_TRUE(ani.img_Red->Object().ActiveSelf());
+    EXPECT_FALSE(ani.img_Gold->Object().ActiveSelf());
+    engine.RunFor(0.8);
+    EXPECT_EQ(FlyingRed(), 0);
+    engine.RunFor(0.6);
+    EXPECT_FALSE(ani.obj_Tips->ActiveSelf());
+    EXPECT_EQ(FlyingRed(), 6);
+}
+
+TEST_F(AcquirePanelScreenTest, TheSurprisePacketPaysOnlyAfterAWatchedAdAndAGrantedReply) {
+    manager.OpenUI<SurprisedRedPanelScreen>();
+    RunFrames(5);
+    const auto panel = manager.GetUI<SurprisedRedPanelScreen>();
+    ASSERT_TRUE(panel);
+    const Ref<SurprisedRedPanelCtrl> view = panel->View<SurprisedRedPanelCtrl>();
+    EXPECT_EQ(view->Moneny_txt->text, "0.8<size=44>元</size>");
+
+    Tap(view->Open_btn);
+    RunFrames(4);
+    ads->Send(ads->Loads().size() - 1, "onAdDismiss");
+    RunFrames(20);
+    EXPECT_EQ(Count("POST " + claimPath), 0) << "closed early";
+    EXPECT_TRUE(manager.GetUI<SurprisedRedPanelScreen>());
+
+    Answer(claimPath, R"({"status":500})");
+    Tap(view->Open_btn);
+    RunFrames(4);
+    ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+    RunFrames(20);
+    EXPECT_FALSE(PopUp()) << "a refused claim shows no reward";
+    EXPECT_TRUE(manager.GetUI<SurprisedRedPanelScreen>());
+
+    Answer(claimPath, R"({"status":200,"data":{"reward":0.8,"golden":0}})");
+    Tap(view->Open_btn);
+    RunFrames(4);
+    ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+    RunFrames(20);
+    EXPECT_FALSE(manager.GetUI<SurprisedRedPanelScreen>());
+    ASSERT_TRUE(PopUp());
+    EXPECT_EQ(PopUp()->Red_txt->text, "+0.8");
+}
