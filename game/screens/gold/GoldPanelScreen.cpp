@@ -56,6 +56,10 @@ void GoldPanelScreen::GetGoldData() {
 }
 
 void GoldPanelScreen::ShowLadder(const GoldDataRoot& root) {
+    if (root.status != 200) {
+        Log::Warning("The gold rates were refused with status {0}", root.status);
+        return;
+    }
     const int stage = Player().stage_num;
     const auto& widgets = mCtrl->goldExchangeItems;
     for (size_t i = 0; i < root.data.size(); ++i) {

@@ -40,7 +40,8 @@ public:
     /// Asks the backend for the rate ladder.
     void GetGoldData();
 
-    /// Shows the ladder of the reply; the last row that the player's stage reaches sets the rate.
+    /// Shows the ladder of the reply; the last row that the player's stage reaches sets the rate. A refused
+    /// reply changes nothing.
     void ShowLadder(const GoldDataRoot& root);
 
     /// Takes the rate row's tier and limits and shows the ingots and their yuan value.
