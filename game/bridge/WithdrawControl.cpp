@@ -5,6 +5,7 @@
 #include "framework/core/CoroutineMgr.h"
 #include "framework/core/LogMask.h"
 #include "framework/ui/GameUIManager.h"
+#include "game/bridge/AdPlayManger.h"
 #include "game/bridge/AndroidToOrvaneHelperNative.h"
 #include "game/bridge/SdkEventConst.h"
 #include "game/bridge/SdkEventHelper.h"
@@ -18,10 +19,18 @@
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/backend/NullData.h"
+#include "game/screens/wechat/WeChatPanelScreen.h"
+#include "game/screens/withdraw/WithDrawScedPanelScreen.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
+
+namespace {
+
+constexpr int autoWithdrawAd = 114;
+
+} // namespace
 
 void WithdrawControl::wechatWithdrawa(int DrawId, std::string withdraw_type, Action<> Sueeced, bool bCallback) {
     const SdkMain& sdk = SdkMain::Instance();
@@ -78,6 +87,22 @@ void WithdrawControl::PushStartWithdrawTrack(int stage, double Reward) {
                         {SdkUserConst::STATU, stage}});
 }
 
+void WithdrawControl::AutoWithdraw(Action<> Sueeced) {
+    GameUIManager::Instance().CloseAllUI();
+    const auto playAd = [this, Sueeced] {
+        AdPlayManger::Instance().LoadAndShow(autoWithdrawAd, [this, Sueeced] {
+            const UserWithdrawData& tier = GameDataManager::Instance().userWithdrawData;
+            PushStartWithdrawTrack(0, tier.nDrawMoneny);
+            wechatWithdrawa(tier.nGuideDrawId, "auto_withdraw", Sueeced, true);
+        });
+    };
+    if (SdkMain::Instance().IsWxLogined()) {
+        playAd();
+        return;
+    }
+    GameUIManager::Instance().OpenUI<WeChatPanelScreen>(std::make_shared<WechatParam>(playAd));
+}
+
 void WithdrawControl::WechatLogin(Action<> Callback, Action<> loginFail) {
     const SdkMain& sdk = SdkMain::Instance();
     Log::Info("微信登录");
@@ -112,6 +137,9 @@ void WithdrawControl::WxLoginSuccessCB(const TouristLoginJsonData& data) {
 
 void WithdrawControl::WithDrawCallback() {
     GameUIManager::Instance().CloseAllUI();
+    const float amount = GameDataManager::Instance().userWithdrawData.nDrawMoneny;
+    GameUIManager::Instance().OpenUI<WithDrawScedPanelScreen>(
+        std::make_shared<WithdrawScedParam>(Format("{0}元", amount), false));
     GetGameDataControl::Instance().UpdatePlayerData();
 }
 

@@ -26,6 +26,12 @@ public:
 
     void PushStartWithdrawTrack(int stage, double Reward);
 
+    /// The automatic withdrawal of the tier in `GameDataManager::userWithdrawData`: closes the game's screens,
+    /// signs in with WeChat through the authorisation page when needed, then plays the rewarded video; when the
+    /// video pays, the withdrawal goes to the SDK and `Sueeced` runs once it has gone through. A video that fails
+    /// or is closed early does nothing.
+    void AutoWithdraw(Action<> Sueeced);
+
     /// Signs the player in with WeChat through the SDK; on success keeps the login record and the flag, then runs
     /// `Callback`, else `loginFail`.
     void WechatLogin(Action<> Callback, Action<> loginFail);
@@ -33,7 +39,8 @@ public:
     /// Keeps the login record under "OpenidData".
     void WxLoginSuccessCB(const TouristLoginJsonData& data);
 
-    /// The automatic withdrawal's success step: closes the screens and refreshes the player record.
+    /// The automatic withdrawal's success step: closes the game's screens, opens the success pop-up with the
+    /// amount and refreshes the player record.
     void WithDrawCallback();
 
     /// Tells the backend the WeChat identity kept under "OpenidData".

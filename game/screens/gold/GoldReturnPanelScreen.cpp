@@ -1,0 +1,35 @@
+#include "game/screens/gold/GoldReturnPanelScreen.h"
+
+#include "game/bridge/AdPlayManger.h"
+#include "game/screens/features/FeatureLinks.h"
+
+REGISTER_COMPONENT(GoldReturnPanelCtrl);
+REGISTER_SCREEN(GoldReturnPanelScreen);
+
+namespace {
+
+constexpr int goldRewardKind = 1;
+constexpr int gateAd = 107;
+constexpr int interstitialAd = 309;
+
+} // namespace
+
+GoldReturnPanelScreen::GoldReturnPanelScreen(std::shared_ptr<ScreenParameter> param)
+    : ScreenBase("GoldReturnPanel", param), mParam(std::dynamic_pointer_cast<WGoldReturnParam>(param)) {}
+
+void GoldReturnPanelScreen::OnLoadSuccessed() {
+    mCtrl = View<GoldReturnPanelCtrl>();
+    RegisterScreenClose(mCtrl->Exit_btn);
+    RegisterScreenClose(mCtrl->Get_btn);
+}
+
+void GoldReturnPanelScreen::OnInit() {
+    mCtrl->Txt_Moneny->text = "+" + std::to_string(mParam ? mParam->nGolden : 0);
+}
+
+void GoldReturnPanelScreen::OnClose() {
+    if (const auto& popUp = FeatureLinks::Get().LoadGetTipPanel)
+        popUp(goldRewardKind, 0, mParam ? mParam->nGolden : 0);
+    AdPlayManger::Instance().SetAdIsPlay("GoldSurCount", gateAd, {},
+                                         [] { AdPlayManger::Instance().LoadAndShow(interstitialAd); });
+}
