@@ -1,7 +1,7 @@
 #include "game/screens/gold/GoldReturnPanelScreen.h"
 
 #include "game/bridge/AdPlayManger.h"
-#include "game/screens/features/FeatureLinks.h"
+#include "game/screens/reward/RedBagGoldAni.h"
 
 REGISTER_COMPONENT(GoldReturnPanelCtrl);
 REGISTER_SCREEN(GoldReturnPanelScreen);
@@ -28,8 +28,7 @@ void GoldReturnPanelScreen::OnInit() {
 }
 
 void GoldReturnPanelScreen::OnClose() {
-    if (const auto& popUp = FeatureLinks::Get().LoadGetTipPanel)
-        popUp(goldRewardKind, 0, mParam ? mParam->nGolden : 0);
+    RedBagGoldAni::LoadGetTipPanel(goldRewardKind, 0, mParam ? mParam->nGolden : 0);
     AdPlayManger::Instance().SetAdIsPlay("GoldSurCount", gateAd, {},
                                          [] { AdPlayManger::Instance().LoadAndShow(interstitialAd); });
 }
