@@ -17,7 +17,8 @@ public:
 
     QuestNetData_RewardLevelsPanel() : RequireNetDataBase("/elimination/level_tasks") {}
 
-    /// Asks the backend; its reply is copied into `screenData`, which then reaches the callback.
+    /// Asks the backend; its reply is copied into `screenData`, which then reaches the callback. A
+    /// refused reply changes nothing and calls nothing.
     void Requset(Action<const LocalNetData&> callback);
 
     LocalNetData screenData;
