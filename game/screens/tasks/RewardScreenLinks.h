@@ -8,9 +8,10 @@
 #include <string>
 
 /// The reward screens' calls into the parts of the game that answer for them: the reward feedback, toasts, the
-/// currency bar's fly-in icons, the reward and withdrawal pop-ups and the tutorial. Each of those parts fills its
-/// own entries when it starts. An entry left empty does nothing, and the claims are still posted and the player
-/// record still refreshed. Main thread only.
+/// currency bar's fly-in icons, picture downloads, the reward and withdrawal pop-ups and the tutorial. Toasts, icons
+/// and pictures go to the shared UI tools from the start; each other part fills its own entries when it starts. An
+/// entry left empty does nothing, and the claims are still posted and the player record still refreshed. Main
+/// thread only.
 class Texture;
 
 struct RewardScreenLinks {
@@ -18,13 +19,13 @@ struct RewardScreenLinks {
     Action<int, float, float> PlayAni;
 
     /// Downloads a picture from an http or https address; the action gets it, and is not called on a failure.
-    Action<const std::string&, Action<std::shared_ptr<Texture>>> RequireTexture;
+    Action<const std::string&, Action<std::shared_ptr<Texture>>> RequireTexture = DownloadTexture;
 
     /// A short message over the screens.
-    Action<const std::string&> OpenUIFlapScreen;
+    Action<const std::string&> OpenUIFlapScreen = Toast;
 
     /// Icons fly from the currency bar to a world point: red packets when the flag is set, else gold.
-    Action<bool, Vec3> OpenUIAnimation;
+    Action<bool, Vec3> OpenUIAnimation = FlyIcons;
 
     /// The reward pop-up of a level task, with the ad configuration id; it answers true once its ad has paid.
     Action<int, Action<bool>> OpenLevelRewardPanel;
@@ -43,6 +44,10 @@ struct RewardScreenLinks {
 
     /// Completes the tutorial step of that number.
     Action<int> CompleteGuideStep;
+
+    static void DownloadTexture(const std::string& url, Action<std::shared_ptr<Texture>> done);
+    static void Toast(const std::string& text);
+    static void FlyIcons(bool isRed, Vec3 target);
 
     static RewardScreenLinks& Get() {
         static RewardScreenLinks links;
