@@ -1,0 +1,91 @@
+#include "game/screens/levelreward/RewardLevelsPanel.h"
+
+#include "tests/game/screens/RewardScreenTest.h"
+
+namespace {
+
+/// The first level task is reached at stage 1, so a fresh player may claim it.
+class RewardLevelsPanelTest : public RewardScreenTest {
+protected:
+    RewardLevelsPanelTest() : RewardScreenTest({EconomyWith("\"reward_stage\": 2", "\"reward_stage\": 1")}) {
+        RewardScreenLinks::Get().OpenLevelRewardPanel = [this](int ad, Action<bool> result) {
+            asked.push_back(ad);
+            answer = std::move(result);
+        };
+    }
+
+    Ref<RewardLevelsPanelCtrl> OpenPage() {
+        manager.OpenUI<RewardLevelsPanel>();
+        Settle();
+        RunFrames(30);
+        requests.Take();
+        return manager.GetUI<RewardLevelsPanel>()->View<RewardLevelsPanelCtrl>();
+    }
+
+    Ref<LevelRewadItem> Row(int k) { return manager.GetUI<RewardLevelsPanel>()->levelREwarditemList.at(k); }
+
+    std::vector<int> asked;
+    Action<bool> answer;
+};
+
+} // namespace
+
+TEST_F(RewardLevelsPanelTest, RowsShowTheirStagesAndTheFirstThreeAreUnlocked) {
+    const Ref<RewardLevelsPanelCtrl> page = OpenPage();
+    EXPECT_EQ(page->parent->transform.SizeDelta().y, 147 * 5);
+    EXPECT_EQ(Row(0)->Txt_btn->text, "领取");
+    EXPECT_EQ(Row(0)->Txt_Tips->text, "目标达成可以领取");
+    EXPECT_EQ(Row(0)->Txt_Silder->text, "1/1");
+    EXPECT_EQ(Row(1)->Txt_btn->text, "去完成");
+    EXPECT_EQ(Row(1)->Txt_Tips->text, "再过3关可领取奖励");
+    for (int k = 0; k < 5; ++k)
+        EXPECT_FALSE(Row(k)->obj_Tips->ActiveSelf()) << "the sandbox unlocks every row";
+    Row(4)->Init(0, 3, 20, 20, 1, 5, 0, 4);
+    EXPECT_TRUE(Row(4)->obj_Tips->ActiveSelf()) << "a locked row past the third keeps its overlay";
+    Row(2)->Init(0, 1, 6, 6, 1, 3, 0, 2);
+    EXPECT_FALSE(Row(2)->obj_Tips->ActiveSelf());
+}
+
+TEST_F(RewardLevelsPanelTest, ARowInitialisedAgainAnswersATapOnce) {
+    OpenPage();
+    const Ref<LevelRewadItem> row = Row(0);
+    row->Init(1, 1, 1, 2, 1, 1, 1, 0);
+    row->Init(1, 1, 1, 2, 1, 1, 1, 0);
+    Tap(row->btn_GetRewad->Object());
+    EXPECT_THAT(asked, testing::ElementsAre(105));
+}
+
+TEST_F(RewardLevelsPanelTest, APaidClaimIsPostedAndTheRowReadsClaimedOnceAnswered) {
+    const Ref<RewardLevelsPanelCtrl> page = OpenPage();
+    Tap(Row(0)->btn_GetRewad->Object());
+    ASSERT_TRUE(answer);
+    answer(false);
+    Settle();
+    EXPECT_TRUE(requests.Take().empty()) << "an ad that did not pay claims nothing";
+    answer(true);
+    Settle();
+    EXPECT_THAT(requests.Take(), testing::ElementsAre("GET /elimination/level_tasks", "POST /murn_toka/level_tasks",
+                                                      "GET /elimination/level_tasks"));
+    EXPECT_EQ(Row(0)->Txt_btn->text, "已领取");
+    EXPECT_EQ(page->curMoney->text, "￥1");
+}
+
+TEST_F(RewardLevelsPanelTest, AClaimAnsweredAfterThePageClosedIsStillPosted) {
+    OpenPage();
+    Tap(Row(0)->btn_GetRewad->Object());
+    manager.CloseUI<RewardLevelsPanel>();
+    RunFrames(30);
+    answer(true);
+    Settle();
+    EXPECT_THAT(requests.Take(), testing::ElementsAre("POST /murn_toka/level_tasks"));
+    manager.OpenUI<RewardLevelsPanel>();
+    Settle();
+    EXPECT_EQ(manager.GetUI<RewardLevelsPanel>()->levelREwarditemList.size(), 4u) << "the claimed row is left out";
+}
+
+TEST_F(RewardLevelsPanelTest, CashBelowTheLimitIsRefused) {
+    const Ref<RewardLevelsPanelCtrl> page = OpenPage();
+    Tap(page->fullWithdrawBtn->Object());
+    EXPECT_THAT(toasts, testing::ElementsAre("用户余额不满3元"));
+    EXPECT_EQ(log.Count("全部提现：0"), 1);
+}

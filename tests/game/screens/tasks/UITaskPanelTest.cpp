@@ -1,0 +1,121 @@
+#include "game/screens/tasks/UITaskPanel.h"
+
+#include "engine/text/Text.h"
+#include "framework/core/Settings.h"
+#include "game/core/GameDataManager.h"
+#include "game/screens/tasks/OldUITaskLogicHelper.h"
+#include "game/screens/tasks/TaskRecords.h"
+#include "game/screens/tasks/UIDailyTaskItemScreen.h"
+#include "game/screens/tasks/UITaskRewardPanel.h"
+#include "tests/game/screens/RewardScreenTest.h"
+
+namespace {
+
+using Row = UITaskLogicInterface::Row;
+
+Row MakeRow(int id, int status) {
+    auto row = std::make_shared<QuestNetData_UITaskPanel::LocalNetData::Data>();
+    row->id = id;
+    row->status = status;
+    return row;
+}
+
+class UITaskPanelTest : public RewardScreenTest {
+protected:
+    /// Opens the task screen and, over it, the reward dialog of a row, as a claimable row's button does.
+    Ref<UITaskRewardPanelCtrl> OpenClaim(const Row& row) {
+        manager.OpenUI<UITaskPanel>();
+        OldUITaskLogicHelper(BuyPoint_UITaskPanel{}).OpenReward(row->id, row);
+        RunFrames(30);
+        return manager.GetUI<UITaskRewardPanel>()->View<UITaskRewardPanelCtrl>();
+    }
+};
+
+} // namespace
+
+TEST_F(UITaskPanelTest, TheListShowsSixClaimedDefaultRows) {
+    manager.OpenUI<UITaskPanel>();
+    RunFrames(30);
+    const auto cells =
+        manager.GetUI<UITaskPanel>()->View<UITaskPanelCtrl>()->Object().GetComponentsInChildren<UIDailyTaskItem>(false);
+    ASSERT_EQ(cells.size(), 6u);
+    for (const auto& cell : cells) {
+        EXPECT_EQ(cell->moneyCount->text, "1元");
+        EXPECT_EQ(cell->sliderTxt->text, "22/33");
+        EXPECT_EQ(cell->btn_image->Object().Child(0)->GetComponent<Text>()->text, "已完成");
+        EXPECT_EQ(cell->btn_image->sprite, cell->sprites[2]);
+    }
+    // A claimed row only counts the tap.
+    Tap(cells[0]->btn_withDraw->Object());
+    EXPECT_EQ(log.Count("当前任务id:0"), 1);
+    EXPECT_TRUE(manager.IsHasUI<UITaskPanel>());
+    EXPECT_FALSE(manager.IsHasUI<UITaskRewardPanel>());
+}
+
+TEST_F(UITaskPanelTest, ClaimedRowsMoveToTheEndInTheirOrder) {
+    UITaskPanel::Rows rows;
+    for (const auto& [id, status] : {std::pair{1, 2}, {2, 1}, {3, 2}, {4, 0}, {5, 2}})
+        rows.push_back(MakeRow(id, status));
+    std::vector<int> ids;
+    for (const Row& row : UITaskPanel::Sort(rows))
+        ids.push_back(row->id);
+    EXPECT_THAT(ids, testing::ElementsAre(2, 4, 1, 3, 5));
+}
+
+TEST_F(UITaskPanelTest, APlainClaimIsPaidOnceAndShownAfterTheScreensClosed) {
+    const int64_t before = Cash();
+    const Ref<UITaskRewardPanelCtrl> dialog = OpenClaim(MakeRow(1, 1));
+    EXPECT_EQ(dialog->moneyText->text, "+1元");
+    Tap(dialog->btn_direcReward->Object());
+    // Both screens are gone before the backend answers; the reply still does its work.
+    EXPECT_FALSE(manager.IsHasUI<UITaskRewardPanel>());
+    EXPECT_FALSE(manager.IsHasUI<UITaskPanel>());
+    Settle();
+    EXPECT_EQ(Cash() - before, 20) << "the sandbox's login task pays 0.02 yuan";
+    EXPECT_THAT(shown, testing::ElementsAre(Feedback{2, 1, 0}));
+    const std::vector<std::string> sent = requests.Take();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), "POST /elimination/tasks/receive");
+    EXPECT_THAT(sent, testing::Contains("POST /murn_toka/stages")) << "the player record is refreshed";
+    EXPECT_EQ(log.Count("\"task_id\":1,\"is_ad_reward\":false,\"uid\":1000001,\"product_id\":1001"), 1);
+}
+
+TEST_F(UITaskPanelTest, ARefusedClaimShowsNoRewardAndRefreshesNothing) {
+    // Task 2 (three stages passed today) is not done, so the backend refuses it.
+    const int64_t before = Cash();
+    Tap(OpenClaim(MakeRow(2, 1))->btn_direcReward->Object());
+    Settle();
+    log.TakeErrors("");
+    EXPECT_EQ(Cash(), before);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_THAT(requests.Take(), testing::ElementsAre("POST /elimination/tasks/receive"));
+}
+
+TEST_F(UITaskPanelTest, AnAdClaimPlaysTheServersRewardOnlyWhenPaid) {
+    OldUITaskLogicHelper::AdviseCB(false, MakeRow(1, 1));
+    Settle();
+    EXPECT_TRUE(requests.Take().empty()) << "an ad that did not pay sends nothing";
+    OldUITaskLogicHelper::AdviseCB(true, MakeRow(1, 1));
+    Settle();
+    EXPECT_THAT(shown, testing::ElementsAre(Feedback{0, 0.04f, 0})) << "the video doubles the reward";
+}
+
+TEST_F(UITaskPanelTest, AReplyWithoutDataIsNotPaid) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {R"({"status":200,"message":"","data":{"reward":0.02}})", true},
+        {R"({"status":200,"message":"","data":null})", false},
+        {R"({"status":200,"message":""})", false},
+        {R"({"status":409,"message":"not claimable","data":{"reward":0.02}})", false},
+    };
+    for (const auto& [text, isPaid] : cases)
+        EXPECT_EQ(FromJson<Res_TaskReward>(Json::Parse(text)).IsPaid(), isPaid) << text;
+}
+
+TEST_F(UITaskPanelTest, AClaimWithAnIdThatIsNotANumberIsNotSent) {
+    GameDataManager::Instance().userInfo.UserID = "guest";
+    OldUITaskLogicHelper::AdviseJumpCB(MakeRow(1, 1));
+    Settle();
+    EXPECT_TRUE(requests.Take().empty());
+    EXPECT_EQ(log.Count("the user id \"guest\""), 1);
+    EXPECT_TRUE(shown.empty());
+}
