@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "framework/ui/GameUIManager.h"
@@ -31,6 +32,9 @@ Ref<Ctrl> FirstView() {
 
 void LinkBoard() {
     CubeClearLinks& board = CubeClearLinks::Get();
+    // The copies are placed through the canvas's camera.
+    if (!board.GetUICamera)
+        board.GetUICamera = [] { return Ref<Camera>(&GameUIManager::Instance().uiCamera()); };
     board.GetGuideParent = [] {
         const std::shared_ptr<GuidePanelScreen> panel = Panel();
         return panel ? panel->CopyParent() : nullptr;
@@ -110,6 +114,9 @@ void GuideAndFunctionManger::CheckGuideStage() {
 
 void GuideAndFunctionManger::CompleteGuideStep(int function_id) {
     MarkDone(function_id);
+    // The guided withdrawal is made once; a later automatic withdrawal must not be sent as the guided one.
+    if (function_id == 501)
+        GameDataManager::Instance().functionStage.bGuideDraw = false;
     guideStage = GuideStage::Norml;
     otherFunction = OtherFunctionStage::Norml;
     if (function_id == 101 || function_id == 102)

@@ -23,7 +23,8 @@ public:
     void CheckGuideStage();
 
     /// Marks the step finished and saves at once; the running step and pop-up become Norml. The steps 101 and
-    /// 102 check again at once, so that the next step of the same level follows.
+    /// 102 check again at once, so that the next step of the same level follows. Finishing the withdrawal step
+    /// clears `functionStage.bGuideDraw`.
     void CompleteGuideStep(int function_id);
 
     /// Marks every value finished, saving after each; the running step and pop-up become Norml. No new check.
