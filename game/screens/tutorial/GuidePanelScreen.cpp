@@ -1,6 +1,7 @@
 #include "game/screens/tutorial/GuidePanelScreen.h"
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/CoroutineMgr.h"
@@ -25,7 +26,11 @@ namespace {
 constexpr float highlightScale = 4;
 constexpr float highlightSeconds = 0.5f;
 constexpr float bobSeconds = 0.5f;
-constexpr float bobOffset = 0.05f;
+/// How far the finger swings each way, in canvas units.
+constexpr float bobOffset = 8;
+
+/// From a target's centre to the finger's, in canvas units.
+const Vec2 fingerOffset{40, -50};
 
 void TrackStep(const std::string& name) {
     TaAPIHelper::Track(name, SdkProperties{{"freshman_sop", 0}});
@@ -134,13 +139,14 @@ void GuidePanelScreen::StartStep301() {
     if (!button)
         return;
     PlayAni(*button, EGuideType::Circle, Weak([this, button] {
-        PlayFigerTips(Vec3(34, -202, 0));
-        if (button)
-            SetTipsEvent(*button, Weak([this] {
-                StopAni();
-                TrackStep(SdkEventConst::FRESHMAN_STEP_4);
-                GuideLinks::Get().ClaimCostomsRed();
-            }));
+        if (!button)
+            return;
+        PointFingerAt(*button);
+        SetTipsEvent(*button, Weak([this] {
+            StopAni();
+            TrackStep(SdkEventConst::FRESHMAN_STEP_4);
+            GuideLinks::Get().ClaimCostomsRed();
+        }));
         SetGuideTipsStage(true, Vec3(50.19f, 108, 0), "点击红包，可以<color=red>领取</color>现金红包哦");
     }));
 }
@@ -151,14 +157,15 @@ void GuidePanelScreen::StartStep401() {
     if (!button)
         return;
     PlayAni(*button, EGuideType::Circle, Weak([this, button] {
-        PlayFigerTips(Vec3(280, -800, 0));
+        if (!button)
+            return;
+        PointFingerAt(*button);
         SetGuideTipsStage(true, Vec3(50.19f, -437, 0), "宝箱已开启，快来领取吧！ ");
-        if (button)
-            SetTipsEvent(*button, Weak([this] {
-                TrackStep(SdkEventConst::FRESHMAN_STEP_DAILY_CHEST);
-                StopAni();
-                GuideLinks::Get().OpenDailyTreasureChest();
-            }));
+        SetTipsEvent(*button, Weak([this] {
+            TrackStep(SdkEventConst::FRESHMAN_STEP_DAILY_CHEST);
+            StopAni();
+            GuideLinks::Get().OpenDailyTreasureChest();
+        }));
     }));
 }
 
@@ -175,13 +182,24 @@ void GuidePanelScreen::PlayFigerTips(Vec3 pos) {
     SetTipsAni();
 }
 
+// The hub's layout decides where its buttons lie, so the finger is placed from the button itself, its tip just
+// below and right of the button's centre as on the board.
+void GuidePanelScreen::PointFingerAt(const SceneObject& target) {
+    const Camera& camera = GameUIManager::Instance().uiCamera();
+    const Vec2 screen(camera.WorldToScreenPoint(target.transform.Position()));
+    const std::optional<Vec2> local = camera.ScreenToLocalPointIn(mCtrl->GetTransform(), screen);
+    PlayFigerTips(Vec3(local.value_or(Vec2(0)) + fingerOffset, 0));
+}
+
+// The bob runs on the anchored position, which holds the finger's place at once; the world position follows
+// only at the next layout.
 void GuidePanelScreen::SetTipsAni() {
     if (!mCtrl->GuideTips->ActiveSelf())
         return;
-    const Vec3 from = mCtrl->GuideTips->transform.Position();
+    const Vec2 from = mCtrl->GuideTips->transform.AnchoredPosition();
     const float sign = stage == TipStage::back ? 1.0f : -1.0f;
-    const Vec3 to(from.x - sign * bobOffset, from.y + sign * bobOffset, from.z);
-    tween = TweenMove(*mCtrl->GuideTips, to, bobSeconds).OnComplete(Weak([this] {
+    const Vec2 to(from.x - sign * bobOffset, from.y + sign * bobOffset);
+    tween = TweenAnchorPos(*mCtrl->GuideTips, to, bobSeconds).OnComplete(Weak([this] {
         stage = stage == TipStage::back ? TipStage::go : TipStage::back;
         SetTipsAni();
     }));

@@ -103,6 +103,7 @@ private:
     void OnGuideMask();
     void OnSkip();
     void SetTipsAni();
+    void PointFingerAt(const SceneObject& target);
     void ReleaseCopies();
     void StartStep102();
     void StartStep301();

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/board/CubeClearControl.h"
@@ -196,4 +197,32 @@ TEST_F(GuideBoardTest, TheClearStepWaitsForTheFillAndPointsAtTheLargestGroup) {
     RunFrames(30);
     EXPECT_TRUE(Done(103));
     EXPECT_EQ(guide.guideStage, GuideStage::Step201);
+}
+
+TEST_F(GuidePanelScreenTest, TheRedBagStepHighlightsTheBagButtonAndClaimsOnItsTap) {
+    const Ref<SceneObject> bagButton =
+        Build(R"(<Node name="bag" layer="UI" position="-250 300" size="120 120"><Image color="#ff0000"/></Node>)",
+              Ref<SceneObject>(&manager.uiCanvas()->Object()));
+    bagButton->SetSiblingIndex(0); // under the screens, as the hub's button is
+    GuideLinks& links = GuideLinks::Get();
+    links.GetCostRedButton = [bagButton] { return bagButton; };
+    links.ClaimCostomsRed = [this] { heard.emplace_back("claim"); };
+    StartLevel(2);
+    const Ref<GuidePanelCtrl> overlay = Overlay();
+    ASSERT_TRUE(overlay);
+    engine.RunFor(0.6);
+    ASSERT_TRUE(overlay->GuideTips->ActiveSelf());
+    const Vec2 bag(camera.WorldToScreenPoint(bagButton->transform.Position()));
+    const Vec2 finger(camera.WorldToScreenPoint(overlay->GuideTips->transform.Position()));
+    EXPECT_LT(glm::length(finger - bag), 120.0f) << "the finger points at the bag";
+    EXPECT_TRUE(overlay->obj_event->Object().ActiveSelf());
+    EXPECT_EQ(overlay->Txt_Tips->text, "点击红包，可以<color=red>领取</color>现金红包哦");
+
+    Tap(Vec2(20, 20));
+    EXPECT_TRUE(heard.empty()) << "a tap beside the bag is blocked";
+    Tap(bag);
+    EXPECT_EQ(heard, std::vector<std::string>{"claim"});
+    EXPECT_FALSE(overlay->GuideTips->ActiveSelf());
+    EXPECT_FALSE(overlay->obj_event->Object().ActiveSelf());
+    EXPECT_EQ(guide.guideStage, GuideStage::Step301) << "the bag's claim completes the step";
 }
