@@ -13,6 +13,7 @@
 #include "game/bridge/SdkUserConst.h"
 #include "game/bridge/TaAPIHelper.h"
 #include "game/core/CMessageConfigData.h"
+#include "game/core/FreshGuideConfig.h"
 #include "game/core/GeneralConfig.h"
 #include "game/core/LuckGiftDrawConfig.h"
 #include "game/core/backend/GetGameDataControl.h"
@@ -24,6 +25,7 @@
 #include "game/core/feature/FunctionParam.h"
 #include "game/core/launch/LoginState.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
 
 void ZephRState::OnEnter(const std::shared_ptr<StateEvent>& /*data*/) {
     NetTool::SetHttpHeader();
@@ -111,6 +113,10 @@ void ZephRState::UpdateConfig() {
     Refetch<GeneralConfig>("GeneralConfig");
     Refetch<ClearRewardConfig>("ClearRewardConfig");
     Refetch<CMessageConfigData>("TextConfig");
+    Refetch<FreshGuideConfig>("FreshGuideConfig", [](const std::shared_ptr<FreshGuideConfig>& table) {
+        if (table)
+            GuideAndFunctionManger::Instance().SetGuideConfig(*table);
+    });
     Refetch<FunctionrData>("FunctionConfig", [](const std::shared_ptr<FunctionrData>& table) {
         if (table)
             FunctionOpenControl::Instance().SetFunctionData(*table);

@@ -3,6 +3,7 @@
 #include "framework/core/TaskQueue.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/feature/FunctionOpenControl.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
 namespace {
@@ -29,8 +30,9 @@ TEST_F(ZephRStateTest, TheKnownEcpmIsUploadedAndThenEveryTableIsFetchedAgain) {
     Settle();
     RunQueue();
     std::vector<std::string> expected{"POST /api/v1/wechat_user/update_ecpm"};
-    expected.resize(9, "POST /api/backend/game_config_messages/gain_rules");
+    expected.resize(10, "POST /api/backend/game_config_messages/gain_rules");
     EXPECT_EQ(requests.Take(), expected);
     EXPECT_EQ(log.Count("UpdateConfig+更新所有配置表"), 1);
     EXPECT_FALSE(FunctionOpenControl::Instance().FunctionrParamDic.empty());
+    EXPECT_FALSE(GuideAndFunctionManger::Instance().freshGuideConfig.data.FreshGuideConfig.empty());
 }

@@ -1,0 +1,225 @@
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
+#include "framework/ui/GameUIManager.h"
+#include "framework/ui/UIRegister.h"
+#include "game/bridge/AdData.h"
+#include "game/bridge/SdkLocalCacal.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/board/CubeClearLinks.h"
+#include "game/core/feature/FunctionOpenControl.h"
+#include "game/screens/features/UIFurnctionsModuleScreen.h"
+#include "game/screens/hub/MainPanelCtrl.h"
+#include "game/screens/redpacket/RedPacketLinks.h"
+#include "game/screens/tutorial/GuideLinks.h"
+#include "game/screens/tutorial/GuidePanelScreen.h"
+
+namespace {
+
+std::shared_ptr<GuidePanelScreen> Panel() {
+    return GameUIManager::Instance().GetUI<GuidePanelScreen>();
+}
+
+template <class Ctrl>
+Ref<Ctrl> FirstView() {
+    const std::vector<Ref<Ctrl>> found = Scene::Get().FindAll<Ctrl>();
+    return found.empty() ? nullptr : found.front();
+}
+
+void LinkBoard() {
+    CubeClearLinks& board = CubeClearLinks::Get();
+    // The copies are placed through the canvas's camera.
+    if (!board.GetUICamera)
+        board.GetUICamera = [] { return Ref<Camera>(&GameUIManager::Instance().uiCamera()); };
+    board.GetGuideParent = [] {
+        const std::shared_ptr<GuidePanelScreen> panel = Panel();
+        return panel ? panel->CopyParent() : nullptr;
+    };
+    board.SetGuideTipsStage = [](bool show, Vec3 pos, const std::string& tips) {
+        if (const std::shared_ptr<GuidePanelScreen> panel = Panel())
+            panel->SetGuideTipsStage(show, pos, tips);
+    };
+    board.PlayFigerTips = [](Vec3 pos) {
+        if (const std::shared_ptr<GuidePanelScreen> panel = Panel())
+            panel->PlayFigerTips(pos);
+    };
+    board.GuideClearCube = [] {
+        const std::shared_ptr<GuidePanelScreen> panel = Panel();
+        if (panel && GuideAndFunctionManger::Instance().guideStage == GuideStage::Step102)
+            panel->ClearCube();
+    };
+}
+
+void LinkRedPacket() {
+    RedPacketLinks& redPacket = RedPacketLinks::Get();
+    redPacket.IsGuideStep201 = [] { return GuideAndFunctionManger::Instance().guideStage == GuideStage::Step201; };
+    redPacket.PlayGuideFinger = [](Vec3 pos) {
+        if (const std::shared_ptr<GuidePanelScreen> panel = Panel()) {
+            panel->PlayFigerTips(pos);
+            return;
+        }
+        GameUIManager::Instance().OpenUI<GuidePanelScreen>(std::make_shared<GuideParam>(Action<>([pos] {
+            if (const std::shared_ptr<GuidePanelScreen> panel = Panel())
+                panel->PlayFigerTips(pos);
+        })));
+    };
+    redPacket.CompleteGuideStep201 = [] {
+        GuideAndFunctionManger::Instance().CompleteGuideStep(201);
+        if (const std::shared_ptr<GuidePanelScreen> panel = Panel())
+            panel->StopAni();
+    };
+}
+
+void LinkTargets() {
+    GuideLinks& links = GuideLinks::Get();
+    links.GetCostRedButton = []() -> Ref<SceneObject> {
+        const Ref<MainPanelCtrl> hub = FirstView<MainPanelCtrl>();
+        return hub ? hub->obj_CostRed : nullptr;
+    };
+    links.GetDayBoxButton = []() -> Ref<SceneObject> {
+        const Ref<UIFurnctionsModuleCtrl> column = FirstView<UIFurnctionsModuleCtrl>();
+        return column && column->btn_DayBox ? Ref<SceneObject>(&column->btn_DayBox->Object()) : nullptr;
+    };
+}
+
+} // namespace
+
+void GuideAndFunctionManger::Init() {
+    LinkBoard();
+    LinkRedPacket();
+    LinkTargets();
+}
+
+void GuideAndFunctionManger::CheckGuideStage() {
+    for (const FreshGuideConfig::FreshGuideInfo& row : freshGuideConfig.data.FreshGuideConfig)
+        if (GetFunctionOpenStage(row.guide_id) && guideStage == GuideStage::Norml)
+            guideStage = GetGuideType(row.guide_id);
+    Log::Info("新手步骤 guideStage:{0}", EnumName(guideStage));
+    GameUIManager& ui = GameUIManager::Instance();
+    if (guideStage != GuideStage::Norml) {
+        if (const std::shared_ptr<GuidePanelScreen> panel = ui.GetUI<GuidePanelScreen>())
+            panel->CheckGuideStep();
+        else
+            ui.OpenUI<GuidePanelScreen>();
+        return;
+    }
+    otherFunction = GetOtherFunction();
+    Log::Info("otherFunction:{0}", EnumName(otherFunction));
+    OpenOtherPanel();
+}
+
+void GuideAndFunctionManger::CompleteGuideStep(int function_id) {
+    MarkDone(function_id);
+    // The guided withdrawal is made once; a later automatic withdrawal must not be sent as the guided one.
+    if (function_id == 501)
+        GameDataManager::Instance().functionStage.bGuideDraw = false;
+    guideStage = GuideStage::Norml;
+    otherFunction = OtherFunctionStage::Norml;
+    if (function_id == 101 || function_id == 102)
+        CheckGuideStage();
+}
+
+void GuideAndFunctionManger::CompleteGuideStep(const std::map<int, int>& function_ids) {
+    for (const auto& [index, id] : function_ids)
+        MarkDone(id);
+    guideStage = GuideStage::Norml;
+    otherFunction = OtherFunctionStage::Norml;
+}
+
+bool GuideAndFunctionManger::GetFunctionOpenStage(int function_id) const {
+    bool open = false;
+    GameDataManager& data = GameDataManager::Instance();
+    data.GetGameConfig<FreshGuideConfig>(
+        "FreshGuideConfig",
+        Action<std::shared_ptr<FreshGuideConfig>>([&open, &data, function_id](std::shared_ptr<FreshGuideConfig> table) {
+            if (!table)
+                return;
+            for (const FreshGuideConfig::FreshGuideInfo& row : table->data.FreshGuideConfig)
+                if (row.guide_id == function_id && row.is_unlock > 0 && !IsStepDone(function_id) &&
+                    LevelOf(row) == data.Userdata.stage_num)
+                    open = true;
+        }),
+        {});
+    return open;
+}
+
+int GuideAndFunctionManger::LevelOf(const FreshGuideConfig::FreshGuideInfo& row) {
+    const int level =
+        FunctionOpenControl::GetEcpmAreaStage(row.unlock_ecpm_area) ? row.unlock_level : row.default_unlock_level;
+    return level == 0 ? row.default_unlock_level : level;
+}
+
+GuideStage GuideAndFunctionManger::GetGuideType(int guide_id) {
+    switch (guide_id) {
+    case 101:
+        return GuideStage::Step101;
+    case 102:
+        return GuideStage::Step102;
+    case 103:
+        return GuideStage::Step103;
+    case 201:
+        return GuideStage::Step201;
+    case 301:
+        return GuideStage::Step301;
+    case 401:
+        return GuideStage::Step401;
+    case 501:
+        return GuideStage::Step501;
+    default:
+        return GuideStage::Norml;
+    }
+}
+
+OtherFunctionStage GuideAndFunctionManger::GetOtherFunction() const {
+    const FunctionStage& flags = GameDataManager::Instance().functionStage;
+    const AdData adData = SdkLocalCacal::Instance().GetAnyData<AdData>(ADHandler::ADTAB);
+    if (FunctionOpenControl::Instance().GetAutoDrawStage() && flags.bAutoDraw && adData.nAutoOpenStage == 0)
+        return OtherFunctionStage::AutoDraw;
+    if (flags.bSurprised)
+        return OtherFunctionStage::Lottery;
+    if (flags.bLuckRed)
+        return OtherFunctionStage::LuckRed;
+    return OtherFunctionStage::Norml;
+}
+
+void GuideAndFunctionManger::OpenOtherPanel() const {
+    const GuideLinks& links = GuideLinks::Get();
+    const Action<>* open = nullptr;
+    switch (otherFunction) {
+    case OtherFunctionStage::AutoDraw:
+        open = &links.OpenWeChatDrawTips;
+        break;
+    case OtherFunctionStage::Lottery:
+        open = &links.OpenLotteryPanel;
+        break;
+    case OtherFunctionStage::LuckRed:
+        open = &links.OpenSurprisedRedPanel;
+        break;
+    case OtherFunctionStage::Norml:
+        return;
+    }
+    UIRegister::Instance().CloseUI(EUIType::Game);
+    (*open)();
+}
+
+void GuideAndFunctionManger::SetAdData(const std::string& name, int n) {
+    Preferences::Get().SetInt(name, n);
+    Preferences::Get().Save();
+}
+
+std::string GuideAndFunctionManger::StepKey(int function_id) {
+    return Format("FreshGuideConfig{0}", function_id);
+}
+
+bool GuideAndFunctionManger::IsStepDone(int function_id) {
+    return Preferences::Get().GetInt(StepKey(function_id)) != 0;
+}
+
+void GuideAndFunctionManger::MarkDone(int function_id) {
+    Preferences::Get().SetInt(StepKey(function_id), 1);
+    Preferences::Get().Save();
+}

@@ -1,0 +1,6 @@
+#include "game/screens/tutorial/GuideLinks.h"
+
+GuideLinks& GuideLinks::Get() {
+    static GuideLinks links;
+    return links;
+}
