@@ -165,5 +165,5 @@ void UIFurnctionsModuleScreen::OnDayBox() {
 }
 
 void UIFurnctionsModuleScreen::OnLevel() {
-    GameUIManager::Instance().OpenCSUI("RewardLevelsPanelScreen");
+    GameUIManager::Instance().OpenCSUI("RewardLevelsPanel");
 }
