@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Fields.h"
+
+#include <string>
+#include <vector>
+
+/// A draw of the lucky wheel, carried from the draw to the spin. A draw made on the client has no withdrawal id.
+class LotteryData {
+public:
+    struct LotteryInfo {
+        int draw_id = 0;
+        int gift_type = 0;
+        /// Yuan for cash and transfers, ingots for gold.
+        double reward = 0;
+        int withdraw_id = 0;
+        FIELDS(draw_id, gift_type, reward, withdraw_id)
+    };
+
+    LotteryInfo data;
+    FIELDS(data)
+};
+
+/// The reply of the daily chest's draw.
+class LotteryDataResponse {
+public:
+    struct DayBoxLottery {
+        int reward_type = 0;
+        double reward = 0;
+        FIELDS(reward_type, reward)
+    };
+
+    struct DayBoxLotterydata {
+        std::string user_reward;
+        int user_box_coin = 0;
+        std::vector<DayBoxLottery> list;
+        FIELDS(user_reward, user_box_coin, list)
+    };
+
+    DayBoxLotterydata data;
+    int status = 0;
+    FIELDS(data, status)
+};
+
+/// One entry of a timed lottery list.
+struct LotteryDataItem {
+    int type_id = 0;
+    double reward = 0;
+    int gift_type = 0;
+    std::string gift_pic;
+    int end_time = 0;
+    int stage_num = 0;
+    int now_date = 0;
+    std::string date;
+    bool state = false;
+    FIELDS(type_id, reward, gift_type, gift_pic, end_time, stage_num, now_date, date, state)
+};
+
+/// A timed lottery list.
+class LotteryRoot {
+public:
+    std::string message;
+    std::vector<LotteryDataItem> data;
+    int status = 0;
+    FIELDS(message, data, status)
+};
