@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "framework/ui/UICtrlBase.h"
+#include "game/screens/ticker/TopBullet.h"
 
 #include <array>
 
@@ -69,6 +70,9 @@ public:
     Ref<SceneObject> Withdraw_Tips;
     Ref<SceneObject> BulletTool;
 
+    /// The server-configured top item of the ticker.
+    Ref<TopBullet> bullet;
+
     /// The WeChat avatar.
     Ref<Image> img_Icon;
 
@@ -91,7 +95,7 @@ public:
     COMPONENT_FIELDS(UICtrlBase, obj_Mask, obj_Tips, Fireworks, Pass, LevelTips1, LevelTips2, obj_Finger, obj_TxtPass,
                      obj_CostRed, btn_Task, btn_Red, btn_Setting, btn_TopRed, btn_TopWithdraw, btn_TopDraw, Txt_Draw,
                      Txt_Count, Txt_Stage_num, Txt_Pass, Txt_Score, Txt_CustomsScore, Txt_TargetScore, Txt_Gold,
-                     Txt_Money, slider, bIsClick, Withdraw_Tips, BulletTool, img_Icon, bullectCommentToggle,
+                     Txt_Money, slider, bIsClick, Withdraw_Tips, BulletTool, bullet, img_Icon, bullectCommentToggle,
                      bullectCommentToggleGroup, animation_tips, curStage, remainStage, Txt_Level, txt_LuckyWheelText,
                      redPoint)
 };

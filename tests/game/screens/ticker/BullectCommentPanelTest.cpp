@@ -1,0 +1,81 @@
+#include "framework/ui/GameUIManager.h"
+#include "game/core/EventManagerEx.h"
+#include "game/screens/ticker/BullectCommentPanelScreen.h"
+#include "tests/support/EngineTest.h"
+
+#include <regex>
+
+namespace {
+
+class BullectCommentPanelTest : public EngineTest {
+protected:
+    void SetUp() override {
+        manager.OpenUI<BullectCommentPanel>();
+        RunFrames(2);
+        ticker = manager.GetUI<BullectCommentPanel>();
+        ASSERT_TRUE(ticker);
+        view = ticker->View<BullectCommentPanelCtrl>();
+    }
+
+    std::vector<Ref<Bullet>> Items(int lane) const {
+        std::vector<Ref<Bullet>> items;
+        const SceneObject& anchor = *view->creatPoint1[static_cast<size_t>(lane)];
+        for (int i = 0; i < anchor.ChildCount(); ++i)
+            if (const Ref<Bullet> item = anchor.Child(i)->GetComponent<Bullet>())
+                items.push_back(item);
+        return items;
+    }
+
+    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
+    GameUIManager& manager = GameUIManager::Instance();
+    std::shared_ptr<BullectCommentPanel> ticker;
+    Ref<BullectCommentPanelCtrl> view;
+};
+
+TEST_F(BullectCommentPanelTest, EachLaneGetsAnItemEveryFifteenSecondsThatLivesTwenty) {
+    EXPECT_EQ(Items(0).size(), 1u);
+    EXPECT_EQ(Items(1).size(), 1u);
+    RunFrames(60 * 15);
+    EXPECT_EQ(Items(0).size(), 2u);
+    RunFrames(60 * 6);
+    EXPECT_EQ(Items(0).size(), 1u);
+    EXPECT_EQ(Items(1).size(), 1u);
+}
+
+TEST_F(BullectCommentPanelTest, AnItemShowsAMaskedNameAnAvatarAndAnAmount) {
+    const std::vector<std::string>& pool = ticker->Pool();
+    EXPECT_EQ(pool.size(), 101u);
+    const std::regex amount("(0\\.3|0\\.5|888)元");
+    for (int round = 0; round < 4; ++round) {
+        for (const Ref<Bullet>& item : Items(0)) {
+            const std::string& name = item->Txt_Icon->text;
+            const size_t stars = name.find("***");
+            ASSERT_NE(stars, std::string::npos) << name;
+            EXPECT_NE(std::find(pool.begin(), pool.end(), name.substr(0, stars)), pool.end()) << name;
+            EXPECT_NE(std::find(pool.begin(), pool.end(), name.substr(stars + 3)), pool.end()) << name;
+            EXPECT_TRUE(std::regex_match(item->Txt_Moneny->text, amount)) << item->Txt_Moneny->text;
+            ASSERT_TRUE(item->Icon->sprite);
+        }
+        RunFrames(60 * 15);
+    }
+}
+
+TEST_F(BullectCommentPanelTest, TheSwitchHidesTheStripWhileSpawningGoesOn) {
+    EventManagerEx::OnBullectCommentSwich.BroadcastMessage(false);
+    EXPECT_FALSE(view->pre->ActiveSelf());
+    RunFrames(60 * 15);
+    EXPECT_EQ(Items(1).size(), 2u);
+    EventManagerEx::OnBullectCommentSwich.BroadcastMessage(true);
+    EXPECT_TRUE(view->pre->ActiveSelf());
+}
+
+TEST_F(BullectCommentPanelTest, EveryAvatarAnItemMayDrawExists) {
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_TRUE(Assets::Get().Load<Sprite>("Art/Icon/Frame " + std::to_string(i) + ".png")) << i;
+}
+
+TEST(BullectCommentCharactersTest, SplitsTextIntoWholeCharacters) {
+    EXPECT_THAT(BullectCommentPanel::Characters("王a李"), testing::ElementsAre("王", "a", "李"));
+}
+
+} // namespace
