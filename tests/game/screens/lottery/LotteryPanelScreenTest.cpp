@@ -5,6 +5,7 @@
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/core/EventManager.h"
 #include "game/screens/lottery/LotteryTipsPanelScreen.h"
+#include "game/screens/lottery/LuckyWheelPanelScreen.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/support/EngineTest.h"
 
@@ -120,6 +121,35 @@ TEST_F(LotteryPanelScreenTest, NoMoreRowsArePlacedThanThereAreFields) {
     EXPECT_EQ(wheel->datalist.size(), 6u);
     EXPECT_EQ(view->lotteryDrawItems[3]->txt->text, "微信到账");
     EXPECT_TRUE(view->lotteryDrawItems[0]->img->sprite);
+}
+
+} // namespace
+
+namespace {
+
+class LuckyWheelPanelScreenTest : public EngineTest {
+protected:
+    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
+    GameUIManager& manager = GameUIManager::Instance();
+};
+
+TEST_F(LuckyWheelPanelScreenTest, TheHighlightRunsFortyQuickStepsThenSlowsOntoTheChosenCell) {
+    const std::tuple<int, int, int> cases[] = {{7, 40, 7}, {0, 40, 8}, {3, 45, 6}, {5, 45, 8}};
+    for (const auto& [id, index, slow] : cases)
+        EXPECT_EQ(LuckyWheelPanelScreen::SlowSteps(id, index), slow) << id << " after " << index;
+
+    manager.OpenUI<LuckyWheelPanelScreen>();
+    RunFrames(30);
+    const auto wheel = manager.GetUI<LuckyWheelPanelScreen>();
+    ASSERT_TRUE(wheel);
+    const auto view = wheel->View<LuckyWheelPanelCtrl>();
+    bool done = false;
+    wheel->ShowAnim(7, [&done] { done = true; });
+    RunFrames(60 * 6);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(wheel->Steps(), 47);
+    const Vec3 at = view->img_selected->Object().transform.Position() - view->itemsTrans[7]->transform.Position();
+    EXPECT_LT(std::abs(at.x) + std::abs(at.y), 0.01f);
 }
 
 } // namespace
