@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/GameProcess.h"
+#include "engine/base/Json.h"
+#include "tests/support/LogWatch.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// One board tile as the driver's dump shows it: its centre in pixels and the sprite that tells its kind.
+struct Tile {
+    float x = 0, y = 0, size = 0;
+    std::string sprite;
+};
+
+/// The game started from an empty data folder and played through the driver's commands, as a player would: by
+/// taps at points on the screen and by waiting. `Relaunch` quits and starts a second run on the same folder.
+class JourneyTest : public testing::Test {
+protected:
+    JourneyTest();
+    ~JourneyTest() override;
+
+    /// Starts the game; each test calls it first. `scene` and `settings` (a settings file's text, none when
+    /// empty) apply to this run and the later relaunches.
+    void Launch(std::string scene = "main", std::string settings = "");
+
+    /// Quits the running game and starts again on the same data folder.
+    void Relaunch();
+
+    /// Runs one driver command and expects it to succeed; gives its answer.
+    Json Run(const std::string& command);
+
+    /// Taps at a pixel of the screen.
+    void TapAt(float x, float y);
+
+    /// The tiles of the main board.
+    std::vector<Tile> Tiles();
+
+    /// A tile with a neighbour of its kind, one cell away in a row or a column.
+    static std::optional<Tile> TileOfAGroup(const std::vector<Tile>& tiles);
+
+    /// Whether the dump shows a tappable object whose path ends with the name.
+    bool CanTap(const std::string& name);
+
+    /// Waits, a second at a time, until the board shows a full set of tiles, confirming the account SDK's
+    /// real-name check of a fresh player on the way. Gives the tiles seen last.
+    std::vector<Tile> WaitForBoard(int seconds = 60);
+
+    /// Taps groups until none is left and waits for the board to empty. Gives the number of taps.
+    int ClearBoard();
+
+    /// The data folder of every run of this test.
+    std::string DataFolder() const { return folder.Path() + "/data"; }
+
+    GameProcess& Game() { return *game; }
+
+    LogWatch log;
+
+private:
+    TemporaryFolder folder;
+    std::string scene = "main";
+    std::string settingsText;
+    std::unique_ptr<GameProcess> game;
+    std::unique_ptr<Driver> driver;
+};
