@@ -7,12 +7,16 @@ std::shared_ptr<Shader> Shader::Load(const AssetFile& file) {
     const std::string text = file.Read();
     const size_t vertex = text.find("#pragma vertex");
     const size_t fragment = text.find("#pragma fragment");
-    if (vertex == std::string::npos || fragment == std::string::npos || fragment < vertex)
-        throw AssetError(Format("{0}: a shader needs \"#pragma vertex\" followed by \"#pragma fragment\"", file.name));
+    if (fragment == std::string::npos || (vertex != std::string::npos && fragment < vertex))
+        throw AssetError(
+            Format("{0}: a shader needs \"#pragma fragment\", after \"#pragma vertex\" when it has one", file.name));
     auto shader = std::make_shared<Shader>();
     shader->name = file.name.substr(0, file.name.rfind('.'));
     const auto after = [&](size_t start) { return text.find('\n', start) + 1; };
-    shader->vertexSource = text.substr(after(vertex), fragment - after(vertex));
+    if (vertex != std::string::npos)
+        shader->vertexSource = text.substr(after(vertex), fragment - after(vertex));
+    else
+        shader->vertexSource = Assets::Get().Require<Shader>(std::string(standardShader))->vertexSource;
     shader->fragmentSource = text.substr(after(fragment));
     return shader;
 }
@@ -33,7 +37,8 @@ std::shared_ptr<Material> Material::Load(const AssetFile& file) {
 }
 
 std::shared_ptr<Material> Material::Default() {
-    static const auto material = std::make_shared<Material>(Assets::Get().Require<Shader>("builtin/Sprite"));
+    static const auto material =
+        std::make_shared<Material>(Assets::Get().Require<Shader>(std::string(Shader::standardShader)));
     return material;
 }
 

@@ -8,10 +8,15 @@
 #include <string>
 
 /// A vertex and a fragment program in GLSL ES 3.00, from a file that holds both, split at the lines
-/// `#pragma vertex` and `#pragma fragment`. Its address is its name: "Custom/UIGrey".
+/// `#pragma vertex` and `#pragma fragment`. Its address is its name: "Custom/UIGrey". A file with only the
+/// fragment program takes the vertex program of `standardShader`, which hands on `uv`, `color` and the
+/// quad-local position `local` (0 to 1 across the drawable).
 class Shader {
 public:
     static constexpr std::string_view extensions = ".glsl";
+
+    /// The default materials' shader, whose vertex program the fragment-only files share.
+    static constexpr std::string_view standardShader = "builtin/Sprite";
 
     /// Throws `AssetError`; compiling waits for the renderer, which logs what does not compile.
     static std::shared_ptr<Shader> Load(const AssetFile& file);

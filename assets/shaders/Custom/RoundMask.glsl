@@ -1,21 +1,5 @@
 // Cuts the corners of a rectangle round. _Width and _Height are the rectangle's size and _RoundRadius the corners'
 // radius, in the same units; the vertex's place in the rectangle says where a fragment lies.
-#pragma vertex
-#version 300 es
-uniform mat4 _ViewProjection;
-in vec3 inPosition;
-in vec2 inUv;
-in vec4 inColor;
-in vec2 inLocal;
-out vec2 uv;
-out vec4 color;
-out vec2 local;
-void main() {
-    uv = inUv;
-    color = inColor;
-    local = inLocal;
-    gl_Position = _ViewProjection * vec4(inPosition, 1.0);
-}
 #pragma fragment
 #version 300 es
 precision highp float;

@@ -1,17 +1,4 @@
 // The picture in shades of grey, as for a button that cannot be pressed. The vertex alpha still applies.
-#pragma vertex
-#version 300 es
-uniform mat4 _ViewProjection;
-in vec3 inPosition;
-in vec2 inUv;
-in vec4 inColor;
-out vec2 uv;
-out vec4 color;
-void main() {
-    uv = inUv;
-    color = inColor;
-    gl_Position = _ViewProjection * vec4(inPosition, 1.0);
-}
 #pragma fragment
 #version 300 es
 precision mediump float;

@@ -1,21 +1,5 @@
 // Darkens everything outside a rectangular hole. _Center is the hole's centre and _SliderX, _SliderY its half width
 // and half height, in canvas units around the mask's centre; _Size is the mask's size in the same units.
-#pragma vertex
-#version 300 es
-uniform mat4 _ViewProjection;
-in vec3 inPosition;
-in vec2 inUv;
-in vec4 inColor;
-in vec2 inLocal;
-out vec2 uv;
-out vec4 color;
-out vec2 local;
-void main() {
-    uv = inUv;
-    color = inColor;
-    local = inLocal;
-    gl_Position = _ViewProjection * vec4(inPosition, 1.0);
-}
 #pragma fragment
 #version 300 es
 precision highp float;
