@@ -51,7 +51,7 @@ public:
     template <class T>
     static Routine HttpPostConnect(std::string url, std::string postJson, Action<const T&> callback,
                                    Action<const std::string&> FailAction) {
-        const HttpHandle handle = Send(HttpMethod::Post, url, std::move(postJson));
+        const HttpHandle handle = Send(HttpMethod::Post, url, postJson);
         co_await WaitFor(handle);
         ReadPlain<T>(url, handle.Response(), callback, FailAction);
     }
@@ -75,7 +75,7 @@ public:
     template <class T>
     static Routine HttpPostConnectEx(std::string url, std::string postJson, Action<const T&> callback,
                                      Action<const std::string&> FailAction) {
-        const HttpHandle handle = Send(HttpMethod::Post, url, std::move(postJson));
+        const HttpHandle handle = Send(HttpMethod::Post, url, postJson);
         co_await WaitFor(handle);
         ReadEnvelope<T>(url, handle.Response(), callback, FailAction, HttpMethod::Post);
     }

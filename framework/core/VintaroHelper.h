@@ -83,7 +83,7 @@ private:
     static void LogLoaded(std::string_view name);
 
     template <class T>
-    static std::string_view NameOf(const T& asset) {
+    static std::string NameOf(const T& asset) {
         if constexpr (requires { asset.name; })
             return asset.name;
         else

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <charconv>
+#include <cmath>
 
 REGISTER_COMPONENT(FoldReuseLayout);
 
@@ -65,7 +66,7 @@ Vec2 FoldReuseLayout::GetSubCellPos(int index, int subIndex) const {
 
 Vec2 FoldReuseLayout::GetSubCellSize(int count) const {
     const int perLine = std::max(SubColOrRowCount, 1);
-    const auto lines = static_cast<float>((count + perLine - 1) / perLine);
+    const float lines = std::ceil(static_cast<float>(count) / static_cast<float>(perLine));
     const auto gap = static_cast<float>(subCellSpace);
     return dir == LayourDir::Vertical ? Vec2(0, subCellSize.y * lines + (lines - 1) * gap)
                                       : Vec2(subCellSize.x * lines + (lines - 1) * gap, 0);
