@@ -21,6 +21,7 @@
 namespace {
 
 constexpr const char* avatarPath = "/sandbox/avatar.svg";
+constexpr size_t maxBodyBytes = 64 * 1024;
 
 bool IsTokenKey(std::string_view text) {
     return text.size() == 16 && std::all_of(text.begin(), text.end(),
@@ -93,6 +94,8 @@ struct SandboxBackend::Running {
         server.set_keep_alive_timeout(1);
         server.set_read_timeout(10, 0);
         server.set_write_timeout(10, 0);
+        // The game's bodies are a few hundred bytes; a larger one is refused before it is read into memory.
+        server.set_payload_max_length(maxBodyBytes);
         const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
             if (request.method == "GET" && request.path == avatarPath)
                 return ServeAvatar(response);

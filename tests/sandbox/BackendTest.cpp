@@ -120,6 +120,7 @@ TEST_F(SandboxBackendTest, MalformedRequestsChangeNothing) {
         EXPECT_EQ(reply.httpStatus, 400) << path << " " << body;
         EXPECT_FALSE(reply.body["message"].AsString().empty());
     }
+    EXPECT_EQ(PostText("/murn_toka/wechat_user/update_user_source", std::string(100000, ' ')).httpStatus, 413);
     const auto unknown = Post("/murn_toka/no_such_path", Json::Object{});
     EXPECT_EQ(unknown.httpStatus, 404);
     EXPECT_EQ(unknown.body["status"].AsInt(), 404);
