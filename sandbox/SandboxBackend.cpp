@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "sandbox/backend/Certificates.h"
 #include "sandbox/backend/Dispatcher.h"
+#include "sandbox/backend/OpenConnections.h"
 #include "sandbox/backend/Refusal.h"
 #include "sandbox/backend/Settlement.h"
 
@@ -14,11 +15,13 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 namespace {
 
 constexpr const char* avatarPath = "/sandbox/avatar.svg";
+constexpr size_t maxBodyBytes = 64 * 1024;
 
 bool IsTokenKey(std::string_view text) {
     return text.size() == 16 && std::all_of(text.begin(), text.end(),
@@ -58,6 +61,7 @@ struct SandboxBackend::Running {
           avatar(assetsFolder + "/sandbox/avatar.svg"), server(files.certificate.c_str(), files.privateKey.c_str()) {
         if (!server.is_valid())
             throw std::runtime_error("The sandbox backend cannot use its certificate " + files.certificate);
+        connections.emplace(server.ssl_context());
         Configure();
         port = server.bind_to_any_port("127.0.0.1");
         if (port <= 0)
@@ -72,9 +76,14 @@ struct SandboxBackend::Running {
         // A stop before the server runs would be lost, and the server would then wait for a connection forever.
         while (!listenEnded && !server.is_running())
             std::this_thread::yield();
+        // No connection is accepted after this; those open are cut, so that a client that keeps its connection
+        // open cannot hold the stop up. A request being answered still commits or rolls back whole; only its
+        // reply may be lost, as with any server that goes away.
         server.stop();
+        const int closed = connections->CloseAll();
         if (thread.joinable())
             thread.join();
+        Log::Info("The sandbox backend has stopped; open connections closed: {0}", closed);
     }
 
     void Configure() {
@@ -85,6 +94,8 @@ struct SandboxBackend::Running {
         server.set_keep_alive_timeout(1);
         server.set_read_timeout(10, 0);
         server.set_write_timeout(10, 0);
+        // The game's bodies are a few hundred bytes; a larger one is refused before it is read into memory.
+        server.set_payload_max_length(maxBodyBytes);
         const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
             if (request.method == "GET" && request.path == avatarPath)
                 return ServeAvatar(response);
@@ -113,6 +124,8 @@ struct SandboxBackend::Running {
     ServerTables tables;
     BackendState state;
     std::string avatar;
+    // Made once the server's TLS context exists, and kept until the server has gone.
+    std::optional<OpenConnections> connections;
     httplib::SSLServer server;
     int port = 0;
     std::atomic<bool> listenEnded = false;

@@ -25,7 +25,8 @@ struct SandboxWithdrawalResult {
 /// The local stand-in for the game's backend: real HTTPS on a free loopback port, the server tables from
 /// `sandbox/tables/` of the assets, and the players' progress in an SQLite ledger of the data folder. On its first
 /// start it makes a certificate authority, a certificate for localhost and 127.0.0.1 and a token key, kept in the
-/// data folder for the user alone. Stopping takes a few milliseconds, also with clients still connected.
+/// data folder for the user alone. Stopping closes the connections still open rather than waiting for their
+/// clients, so it takes milliseconds.
 class SandboxBackend {
 public:
     SandboxBackend();

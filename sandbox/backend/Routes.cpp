@@ -4,7 +4,8 @@ namespace {
 
 constexpr Route routes[] = {
     {"POST", "/api/backend/game_config_messages/gain_rules", ServeTable, Access::Anyone},
-    {"POST", "/api/v1/wechat_user/update_ecpm", UpdateEcpm},
+    // The SDK's login uploads the eCPM before the game's login post, which it also does not wait for.
+    {"POST", "/api/v1/wechat_user/update_ecpm", UpdateEcpm, Access::Joining},
     {"POST", "/murn_toka/wechat_user", Login, Access::Joining},
     {"POST", "/murn_toka/wechat_user/update_user_source", UpdateScore},
     {"POST", "/murn_toka/wechat_user/update_user_reward", ClearReward},

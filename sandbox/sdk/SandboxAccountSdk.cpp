@@ -1,15 +1,12 @@
 #include "sandbox/sdk/SandboxAccountSdk.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/java/InProcessJava.h"
 #include "sandbox/SandboxBackend.h"
 #include "sandbox/sdk/SandboxCard.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -51,13 +48,11 @@ std::string AccountPath(const std::string& folder) {
 
 SandboxAccountSdk::Account LoadAccount(const std::string& folder) {
     SandboxAccountSdk::Account account;
-    std::ifstream file(AccountPath(folder));
-    if (!file)
+    const std::optional<std::string> text = ReadFile(AccountPath(folder));
+    if (!text)
         return account;
-    std::stringstream text;
-    text << file.rdbuf();
     try {
-        const Json json = Json::Parse(text.str());
+        const Json json = Json::Parse(*text);
         account.uid = json["uid"].AsInt64();
         account.authenticated = json["authenticated"].AsBool();
         account.wechatBound = json["wechat_bound"].AsBool();
@@ -118,15 +113,16 @@ void SandboxAccountSdk::Answer(std::function<void(SandboxAccountSdk& sdk)> answe
 void SandboxAccountSdk::Save(const Account& changed) {
     const std::lock_guard lock(mutex);
     account = changed;
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
-    std::ofstream file(AccountPath(dataFolder), std::ios::trunc);
-    file << Json(Json::Object{{"uid", changed.uid},
-                              {"authenticated", changed.authenticated},
-                              {"wechat_bound", changed.wechatBound}})
-                .ToString();
-    if (!file)
-        Log::Warning("The sandbox account could not be written to {0}", AccountPath(dataFolder));
+    // Written whole or not at all, so that a kill leaves the account as it was or as it became.
+    try {
+        CreatePrivateFolder(dataFolder);
+        WriteFileAtomically(AccountPath(dataFolder), Json(Json::Object{{"uid", changed.uid},
+                                                                       {"authenticated", changed.authenticated},
+                                                                       {"wechat_bound", changed.wechatBound}})
+                                                         .ToString());
+    } catch (const std::exception& error) {
+        Log::Warning("The sandbox account could not be written to {0}: {1}", AccountPath(dataFolder), error.what());
+    }
 }
 
 JavaObject SandboxAccountSdk::LoginRecord() const {
@@ -278,9 +274,6 @@ JavaValue SandboxAccountSdk::Withdraw(const JavaValue& request, const JavaObject
 }
 
 void SandboxAccountSdk::Settle(const std::string& request, const JavaObject& answer) {
-    const auto refuse = [&answer](const std::string& code, const std::string& message) {
-        Call(answer, "onFail", {code, message});
-    };
     int64_t uid = 0, withdrawId = 0;
     std::string type;
     try {
@@ -289,37 +282,47 @@ void SandboxAccountSdk::Settle(const std::string& request, const JavaObject& ans
         withdrawId = json["withdraw_id"].AsInt64();
         type = json["withdraw_type"].AsString();
     } catch (const std::exception&) {
-        refuse("400", "提现请求无法读取 · the withdrawal request cannot be read");
+        Call(answer, "onFail", {"400", "提现请求无法读取 · the withdrawal request cannot be read"});
         return;
     }
+    // The answer goes out once the lock is let go, so that the game may call the SDK again from inside it.
+    const Settlement settled = SettleFor(uid, withdrawId, type);
+    if (settled.info)
+        Call(answer, "onSuccess", {settled.info});
+    else
+        Call(answer, "onFail", {settled.code, settled.message});
+}
+
+SandboxAccountSdk::Settlement SandboxAccountSdk::SettleFor(int64_t uid, int64_t withdrawId, const std::string& type) {
     const std::lock_guard lock(mutex);
     if (!account.wechatBound)
-        return refuse("401", "请先完成微信登录 · log in with WeChat first");
+        return {"401", "请先完成微信登录 · log in with WeChat first", {}};
     if (uid != account.uid)
-        return refuse("401", "提现请求不属于当前账号 · the request is for another account");
+        return {"401", "提现请求不属于当前账号 · the request is for another account", {}};
     if (!backend)
-        return refuse("503", "模拟后端已停止 · the sandbox backend has stopped");
+        return {"503", "模拟后端已停止 · the sandbox backend has stopped", {}};
     const SandboxWithdrawalResult result = backend->Withdraw(uid, withdrawId, type);
     if (!result.settled)
-        return refuse("409", result.message);
+        return {"409", result.message, {}};
     const std::vector<SandboxWithdrawal> all = backend->Withdrawals(uid);
     int64_t total = 0;
     for (const SandboxWithdrawal& one : all)
         total += one.paid;
     const SandboxWithdrawal& paid = result.withdrawal;
-    Call(answer, "onSuccess",
-         {JsonObject({{"order_id", std::to_string(paid.id)},
-                      {"task_type", paid.type},
-                      {"redeem_type", "wechat"},
-                      {"redeem_num", std::to_string(paid.withdrawId)},
-                      {"redeem_currency", "CNY"},
-                      {"change_amount", Yuan(paid.paid)},
-                      {"amount_after", Yuan(backend->Balance(uid))},
-                      {"reward", Yuan(paid.paid)},
-                      {"first_redeem", all.size() == 1 ? "1" : "0"},
-                      {"acc_redeem_amount", Yuan(total)},
-                      {"wx_commercial_tenant", "sandbox"},
-                      {"withdrawal_result", "模拟提现，没有真实资金 · simulated, no real money"}})});
+    return {{},
+            {},
+            JsonObject({{"order_id", std::to_string(paid.id)},
+                        {"task_type", paid.type},
+                        {"redeem_type", "wechat"},
+                        {"redeem_num", std::to_string(paid.withdrawId)},
+                        {"redeem_currency", "CNY"},
+                        {"change_amount", Yuan(paid.paid)},
+                        {"amount_after", Yuan(backend->Balance(uid))},
+                        {"reward", Yuan(paid.paid)},
+                        {"first_redeem", all.size() == 1 ? "1" : "0"},
+                        {"acc_redeem_amount", Yuan(total)},
+                        {"wx_commercial_tenant", "sandbox"},
+                        {"withdrawal_result", "模拟提现，没有真实资金 · simulated, no real money"}})};
 }
 
 Action<> SandboxAccountSdk::Reply(const JavaObject& answer, const ViewOutcome& outcome) {

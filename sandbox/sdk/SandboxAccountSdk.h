@@ -75,6 +75,13 @@ private:
     JavaValue Withdraw(const JavaValue& request, const JavaObject& answer);
     void Settle(const std::string& request, const JavaObject& answer);
 
+    /// A withdrawal's answer: the success payload, or a failure's code and message.
+    struct Settlement {
+        std::string code, message;
+        JavaObject info;
+    };
+    Settlement SettleFor(int64_t uid, int64_t withdrawId, const std::string& type);
+
     const std::string dataFolder;
     const SandboxSdkOutcomes outcomes;
     SandboxAnalytics analytics;

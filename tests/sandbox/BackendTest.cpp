@@ -4,6 +4,9 @@
 #include <httplib.h>
 #include <sys/stat.h>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 const char* const tablePath = "/api/backend/game_config_messages/gain_rules";
@@ -117,6 +120,7 @@ TEST_F(SandboxBackendTest, MalformedRequestsChangeNothing) {
         EXPECT_EQ(reply.httpStatus, 400) << path << " " << body;
         EXPECT_FALSE(reply.body["message"].AsString().empty());
     }
+    EXPECT_EQ(PostText("/murn_toka/wechat_user/update_user_source", std::string(100000, ' ')).httpStatus, 413);
     const auto unknown = Post("/murn_toka/no_such_path", Json::Object{});
     EXPECT_EQ(unknown.httpStatus, 404);
     EXPECT_EQ(unknown.body["status"].AsInt(), 404);
@@ -225,7 +229,133 @@ TEST_F(SandboxBackendTest, StopsWhileAClientKeepsItsConnection) {
     client.enable_server_certificate_verification(true);
     client.set_keep_alive(true);
     ASSERT_TRUE(client.Post(tablePath, R"({"table_name":"TextConfig"})", "application/json"));
+    // The stop cuts the idle connection rather than waiting for its keep-alive to run out.
     backend.Stop();
+    EXPECT_EQ(log.Count("The sandbox backend has stopped; open connections closed: 1"), 1);
     EXPECT_FALSE(client.Post(tablePath, R"({"table_name":"TextConfig"})", "application/json"));
     EXPECT_EQ(backend.Host(), "");
+}
+
+namespace {
+
+/// A request that pays only when it carries a good token; `body` makes its body around a token.
+struct PaidRequest {
+    const char* path;
+    std::function<Json(const std::string& token)> body;
+};
+
+Json RedBagClaim(const std::string& token) {
+    return Json::Object{{"uid", "1000001"}, {"product_id", "1"}, {"openid", ""},      {"oaid", ""}, {"nickname", ""},
+                        {"headimgurl", ""}, {"stage_num", 0},    {"user_video", "1"}, {"st", token}};
+}
+
+Json StageClaim(const std::string& token) {
+    return Json::Object{{"uid", 1000001},  {"product_id", 1},       {"stage_num", 0},
+                        {"acc_source", 0}, {"is_excitation", true}, {"st", token}};
+}
+
+} // namespace
+
+TEST_F(SandboxBackendTest, EveryRequestThatPaysChecksItsToken) {
+    LogIn();
+    LogIn(uid + 1);
+    ASSERT_EQ(PassStage().httpStatus, 200);
+    ASSERT_EQ(PassStage().httpStatus, 200);
+    const PaidRequest requests[] = {
+        {"/murn_toka/wechat_user/update_user_source",
+         [](const std::string& st) {
+             return Json::Object{{"source", 40}, {"st", st}};
+         }},
+        {"/murn_toka/wechat_user/update_user_reward",
+         [](const std::string& st) {
+             return Json::Object{{"star", 10}, {"st", st}, {"encrypt_data", ""}};
+         }},
+        {"/murn_toka/stages/receive", StageClaim},
+        {dailyRedPacket, DailyClaim},
+        {"/murn_toka/daily_box",
+         [](const std::string& st) {
+             return Json::Object{{"box_type", 2}, {"st", st}};
+         }},
+        {"/murn_toka/red_bag/receive", RedBagClaim},
+    };
+    const Json before = Record();
+    for (const auto& [path, body] : requests)
+        for (const std::string& token :
+             {Token(uid + 1), Token(uid, startTime - 601), Token(uid, {}, "0123456789abcdef")})
+            EXPECT_EQ(Post(path, body(token)).httpStatus, 401) << path;
+    EXPECT_EQ(Record().ToString(), before.ToString());
+    EXPECT_EQ(Get("/elimination/daily_box").body["data"]["reward"].AsInt(), 0);
+
+    // The same bodies with a good token are taken, so only the token made the difference.
+    for (const auto& [path, body] : requests)
+        EXPECT_EQ(Post(path, body(Token())).httpStatus, 200) << path;
+    EXPECT_GT(Record()["reward"].AsDouble(), before["reward"].AsDouble());
+}
+
+TEST_F(SandboxBackendTest, AClaimAskedAgainPaysNothing) {
+    LogIn();
+    // Five stages' red packets bring the ingots of a gold withdrawal, whose returned ingots are a claim too.
+    for (int stage = 1; stage <= 5; ++stage) {
+        ASSERT_EQ(PassStage().httpStatus, 200);
+        ASSERT_EQ(Post("/murn_toka/stages/receive", StageClaim(Token())).httpStatus, 200);
+    }
+    ASSERT_TRUE(backend.Withdraw(uid, 401, "golden").settled);
+    ASSERT_EQ(PassStage().httpStatus, 200);
+    const std::pair<const char*, Json> claims[] = {
+        {"/murn_toka/stages/receive", StageClaim(Token())},
+        {"/murn_toka/red_bag/receive", RedBagClaim(Token())},
+        {"/murn_toka/luck_packet", Json::Object{{"uid", "1000001"}, {"product_id", "1"}}},
+        {"/murn_toka/level_tasks", Json::Object{{"level_task_id", 1}}},
+        {"/elimination/daily_tasks/receive", Json::Object{{"task_id", 1}, {"is_ad_reward", true}}},
+        {"/elimination/tasks/receive",
+         Json::Object{{"task_id", 2}, {"is_ad_reward", false}, {"uid", uid}, {"product_id", 1}}},
+
+        {"/murn_toka/golden/receive", Json::Object{{"uid", "1000001"}, {"product_id", "1"}}},
+    };
+    // Everything that pays: the cash, the ingots, the level-task money and the chest coins.
+    const auto holdings = [&] {
+        const Json record = Record();
+        return std::vector<int64_t>{backend.Balance(uid), record["gloden"].AsInt64(),
+                                    Get("/murn_toka/level_tasks").body["data"]["reward"].AsInt64(),
+                                    Get("/elimination/daily_box").body["data"]["reward"].AsInt64()};
+    };
+    for (const auto& [path, body] : claims) {
+        const auto first = Post(path, body);
+        EXPECT_EQ(first.httpStatus, 200) << path << ": " << first.body.ToString();
+        const auto paid = holdings();
+        EXPECT_EQ(Post(path, body).httpStatus, 409) << path;
+        EXPECT_EQ(holdings(), paid) << path;
+    }
+    // The older path of the task claims shares their record of what was claimed.
+    const Json olderClaim = Json::Object{{"task_id", 1}, {"is_ad_reward", false}, {"uid", uid}, {"product_id", 1}};
+    EXPECT_EQ(Post("/elimination/tasks/receive", olderClaim).httpStatus, 409);
+}
+
+TEST_F(SandboxBackendTest, TheBalanceAfterARestartIsWhatWasPaidLessWhatWasWithdrawn) {
+    LogIn();
+    int64_t paid = 0;
+    const auto add = [&paid](const Reply& reply, const char* key) {
+        EXPECT_EQ(reply.httpStatus, 200) << key;
+        paid += std::llround(reply.body["data"][key].AsDouble() * 1000);
+    };
+    for (int stage = 1; stage <= 6; ++stage) {
+        add(Post("/murn_toka/wechat_user/update_user_reward",
+                 Json::Object{{"star", 3 * stage}, {"st", Token()}, {"encrypt_data", ""}}),
+            "reward");
+        add(PassStage(), "actual_reward");
+        add(Post("/murn_toka/stages/receive", StageClaim(Token())), "money");
+    }
+    add(Post("/murn_toka/red_bag/receive", RedBagClaim(Token())), "user_money");
+    add(Post("/murn_toka/luck_packet", Json::Object{}), "reward");
+    add(Post("/elimination/daily_tasks/receive", Json::Object{{"task_id", 1}, {"is_ad_reward", true}}), "reward");
+    const auto box = Post("/murn_toka/daily_box", Json::Object{{"box_type", 2}, {"st", Token()}});
+    for (const Json& prize : box.body["data"]["list"].AsArray())
+        if (prize["reward_type"].AsInt() == 0)
+            paid += std::llround(prize["reward"].AsDouble() * 1000);
+
+    const auto withdrawal = backend.Withdraw(uid, 1, "read_packet");
+    ASSERT_TRUE(withdrawal.settled) << withdrawal.message;
+    Restart();
+    EXPECT_EQ(backend.Balance(uid), paid - withdrawal.withdrawal.paid);
+    EXPECT_EQ(std::llround(Record()["reward"].AsDouble() * 1000), paid - withdrawal.withdrawal.paid);
 }

@@ -116,6 +116,10 @@ TEST_F(SandboxAccountSdkTest, TheLoginFollowsTheSettingsOutcome) {
     }
     Attach({.login = "init_fail"});
     EXPECT_THAT(Ask("initSdk", {JavaValue()}), testing::ElementsAre("onInitFail 1"));
+    // A failed WeChat login answers at once, with no card to confirm, and binds nothing.
+    Attach({.wechat = "fail"});
+    EXPECT_THAT(Ask("setWxLogin", {JavaValue()}), testing::ElementsAre("onFail 1"));
+    EXPECT_FALSE(sdk->CurrentAccount().wechatBound);
 
     Attach({.login = "too_young", .ecpm = 12.5});
     const auto login = Ask("touristLogin");
