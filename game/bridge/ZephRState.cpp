@@ -110,13 +110,13 @@ void ZephRState::UpdateConfig() {
     Refetch<CloudConfigData>("CloudConfig");
     Refetch<ClearConfigData>("ClearConfig");
     Refetch<LuckGiftDrawConfig>("LuckGiftDraw");
-    Refetch<GeneralConfig>("GeneralConfig");
-    Refetch<ClearRewardConfig>("ClearRewardConfig");
-    Refetch<CMessageConfigData>("TextConfig");
     Refetch<FreshGuideConfig>("FreshGuideConfig", [](const std::shared_ptr<FreshGuideConfig>& table) {
         if (table)
             GuideAndFunctionManger::Instance().SetGuideConfig(*table);
     });
+    Refetch<GeneralConfig>("GeneralConfig");
+    Refetch<ClearRewardConfig>("ClearRewardConfig");
+    Refetch<CMessageConfigData>("TextConfig");
     Refetch<FunctionrData>("FunctionConfig", [](const std::shared_ptr<FunctionrData>& table) {
         if (table)
             FunctionOpenControl::Instance().SetFunctionData(*table);

@@ -89,6 +89,34 @@ TEST_F(ZephRAndroidNativeJniTest, TheUserIsReadWithItsTokenKeptOutOfTheLog) {
     EXPECT_EQ(log.TakeErrors("getUser :"), 1);
 }
 
+TEST_F(ZephRAndroidNativeJniTest, TheWechatLoginAndTheAccountRemovalAnswerThroughTheirOwnInterfaces) {
+    ASSERT_EQ(Initialise(), true);
+    ZephRAndroidNative& bridge = ZephRAndroidNative::Instance();
+    std::vector<std::string> answers;
+    const auto ask = [&](const std::string& mode) {
+        SetMode(mode);
+        // Each answer is awaited before the next call, so that they arrive in a known order.
+        bridge.WChatLogin([&answers](bool isDone) { answers.push_back(isDone ? "wx ok" : "wx fail"); });
+        JoinAnswers();
+        bridge.CancelAccountShow([&answers](bool isDone) { answers.push_back(isDone ? "cancel ok" : "cancel fail"); });
+        JoinAnswers();
+        RunFrames(2);
+    };
+    ask("ok");
+    ask("refuse");
+    EXPECT_EQ(answers, (std::vector<std::string>{"wx ok", "cancel ok", "wx fail", "cancel fail"}));
+    EXPECT_EQ(log.Count("wxononSuccess"), 2);
+    EXPECT_EQ(log.Count("wxonFail"), 2);
+    EXPECT_EQ(log.Count("setWxLogin-2"), 1);
+
+    // A call that throws in Java is logged and answers nothing.
+    ask("throw");
+    EXPECT_EQ(answers.size(), 4u);
+    EXPECT_EQ(log.TakeErrors("setWxLogin :"), 1);
+    EXPECT_EQ(log.TakeErrors("cancelAccountShow :"), 1);
+    EXPECT_EQ(log.Count("the messenger is not installed"), 1);
+}
+
 TEST_F(ZephRAndroidNativeJniTest, TheAgreementPagesAreOpenedByType) {
     ASSERT_EQ(Initialise(), true);
     const JavaClass api = java.FindClass("com.sdk.tavrel.VqdApi");

@@ -127,3 +127,13 @@ TEST_F(SdkMainTest, EachReasonOfAFailedVisitorLoginGivesItsCodeAndARefusalGivesN
     // The bridge started with the first login only.
     EXPECT_EQ(log.Count("InitSdkStart"), 1);
 }
+
+TEST_F(SdkMainTest, TheSettingsLogKeepsTheAdNetworksKeyOut) {
+    const SdkMain& sdk = SdkMain::Instance();
+    ASSERT_FALSE(sdk.sdkConfig.ToponAppKey.empty());
+    sdk.AppInfoLog();
+    EXPECT_EQ(log.Count("ToponAppKey:***"), 1);
+    EXPECT_EQ(log.Count(sdk.sdkConfig.ToponAppKey), 0);
+    EXPECT_EQ(log.Count("ToponAppId:" + sdk.sdkConfig.ToponAppId), 1);
+    EXPECT_EQ(log.Count("是否开启广告功能：True"), 1);
+}

@@ -1,6 +1,8 @@
 package com.sdk.tavrel;
 
 import com.sdk.tavrel.callback.InitCallBack;
+import com.sdk.tavrel.cancelaccount.callback.CancelAccountCompleteCallBack;
+import com.sdk.tavrel.payment.wx.callback.WXCallBack;
 import com.sdk.tavrel.realnameauthentication.callback.AuthenticationCompleteCallBack;
 import java.util.ArrayList;
 import java.util.List;
@@ -48,6 +50,24 @@ public final class VqdApi {
         answer(() -> {
             callBack.AuthenticationSuccess(18);
             callBack.AuthenticationFail();
+        });
+    }
+
+    public void setWxLogin(Object activity, WXCallBack callBack) {
+        if (mode.equals("throw")) throw new IllegalStateException("the messenger is not installed");
+        boolean refuses = mode.equals("refuse");
+        answer(() -> {
+            if (refuses) callBack.onFail(-2);
+            else callBack.onSuccess();
+        });
+    }
+
+    public void cancelAccountShow(Object activity, CancelAccountCompleteCallBack callBack) {
+        if (mode.equals("throw")) throw new IllegalStateException("the account view cannot open");
+        boolean refuses = mode.equals("refuse");
+        answer(() -> {
+            if (refuses) callBack.CancelAccountFail();
+            else callBack.CancelAccountSuccess();
         });
     }
 

@@ -67,6 +67,8 @@ TEST_F(GameDataTest, TheWithdrawalHintNamesTheFirstMissingCondition) {
          true},
         {R"(,"acc_stage_num":6,"ads_click_times":4,"user_login_logs":1,"daily_stage_num":0)", 1.5, 9,
          "再登录<color=\"#F92E2C\">1天</color>", 0.5F, false, false},
+        {R"(,"acc_stage_num":6,"ads_click_times":4,"user_login_logs":2,"daily_stage_num":1)", 1.5, 9,
+         "今天再过<color=\"#F92E2C\">2关</color>", 1.0F / 3, false, false},
         {R"(,"acc_stage_num":6,"ads_click_times":4,"user_login_logs":2,"daily_stage_num":3)", 1.5, 4,
          "等级满足<color=\"#F92E2C\">1级</color>", 0.8F, false, false},
         {R"(,"acc_stage_num":6,"ads_click_times":4,"user_login_logs":2,"daily_stage_num":3)", 1.5, 5, "", 1, true,
@@ -91,6 +93,57 @@ TEST_F(GameDataTest, TheWithdrawalHintNamesTheFirstMissingCondition) {
     EXPECT_EQ(GetGameDataControl::Instance().GetDrawTips(none), "");
     EXPECT_TRUE(data.withdrawInfo.bDraw);
     EXPECT_EQ(data.withdrawInfo.WithdrawValue, 1);
+}
+
+TEST_F(GameDataTest, TheGuideTierIsDueOnlyWhenEveryConditionOfTheFirstTierHolds) {
+    // The first tier: a noob tier of 1 yuan after stage 6, for 2 videos and 2 login days or 3 stages today, level 5.
+    const std::string first = R"({"money_id":41,"is_noob":1,"reward":1.0,"level_complete":6,"reward_video_counts":2,
+        "login_days":2,"redeem_level_pass":3,"user_level":5})";
+    struct Case {
+        std::string name;
+        bool isNoob;
+        std::string counters;
+        int stage;
+        bool bAutoDraw, bGuideTips, bGuideDraw;
+        int guideLevel;
+    };
+    const std::string met = R"("acc_stage_num":6,"ads_click_times":2,"user_login_logs":2,"daily_stage_num":0)";
+    const Case cases[] = {
+        {"every condition holds", true, met, 6, false, true, true, 6},
+        {"a stage past the guide", true, met, 7, false, true, true, 0},
+        {"two stages past it", true, met, 8, false, false, true, 0},
+        {"stages today stand in for login days", true,
+         R"("acc_stage_num":6,"ads_click_times":2,"user_login_logs":1,"daily_stage_num":3)", 6, false, true, true, 6},
+        {"neither login days nor stages today", true,
+         R"("acc_stage_num":6,"ads_click_times":2,"user_login_logs":1,"daily_stage_num":2)", 6, false, true, false, 6},
+        {"a video short", true, R"("acc_stage_num":6,"ads_click_times":1,"user_login_logs":2)", 6, false, true, false,
+         6},
+        {"an automatic withdrawal is due", true, met, 6, true, true, false, 6},
+        {"not a noob tier", false, met, 6, false, false, false, 0},
+    };
+    GameDataManager& data = GameDataManager::Instance();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        data.Userdata = {};
+        data.Userdata.stage_num = test.stage;
+        data.Userdata.reward = 1.0;
+        data.Userdata.level = 5;
+        data.functionStage = {};
+        data.functionStage.bAutoDraw = test.bAutoDraw;
+        data.userWithdrawData = {};
+        Json tier = Json::Parse(first);
+        tier.Set("is_noob", test.isNoob ? 1 : 0);
+        WithDrawData root;
+        root.data = FromJson<WithDrawData::WithdrawList>(
+            Json::Parse(R"({"list":[)" + tier.ToString() + "]," + test.counters + "}"));
+        GetGameDataControl::Instance().GetGuideWithdrawInfo(root);
+        EXPECT_EQ(data.functionStage.bGuideTips, test.bGuideTips);
+        EXPECT_EQ(data.functionStage.bGuideDraw, test.bGuideDraw);
+        EXPECT_EQ(data.Userdata.GuideLevel, test.guideLevel);
+        EXPECT_EQ(data.Userdata.NextStage_num, test.guideLevel);
+        EXPECT_EQ(data.userWithdrawData.nGuideDrawId, test.bGuideDraw ? 41 : 0);
+        EXPECT_EQ(data.userWithdrawData.nDrawMoneny, test.bGuideDraw ? 1.0F : 0.0F);
+    }
 }
 
 } // namespace
