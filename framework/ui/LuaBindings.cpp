@@ -16,6 +16,7 @@
 #include "framework/ui/LuaTool.h"
 #include "framework/ui/LuaUICtrlBase.h"
 #include "framework/ui/ReuseLayout.h"
+#include "framework/ui/guide/GuideManager.h"
 
 using LuaBind::Check;
 using LuaBind::Guarded;
@@ -259,6 +260,18 @@ int ToolInjectionCtrl(lua_State* L) {
     return 0;
 }
 
+// The tutorial engine, so that a Lua guide can end itself.
+
+int GuideComplate(lua_State* L) {
+    GuideManager::Instance().ComplateGuide(static_cast<int>(luaL_checkinteger(L, 1)));
+    return 0;
+}
+
+int GuideHasComplate(lua_State* L) {
+    lua_pushboolean(L, GuideManager::Instance().HasComplateGuide(static_cast<int>(luaL_checkinteger(L, 1))));
+    return 1;
+}
+
 void DefineCtrlTypes(lua_State* L) {
     lua_newtable(L);
     for (const EnumInfo::Member& member : EnumInfo::Of<CtrlType>().Members()) {
@@ -310,6 +323,8 @@ void Bind(lua_State* L) {
                           {"OpenCSUI", Guarded<OpenCSUI>},
                           {"CloseUI", Guarded<CloseUI>},
                           {"IsHasUI", Guarded<IsHasUI>}});
+    LuaBind::DefineTable(L, "GuideManager",
+                         {{"ComplateGuide", Guarded<GuideComplate>}, {"HasComplateGuide", Guarded<GuideHasComplate>}});
     LuaBind::DefineTable(L, "LuaTool",
                          {{"SetActiveEx", Guarded<ToolSetActiveEx>},
                           {"GetInstantiate", Guarded<ToolGetInstantiate>},

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/imgui/ImGuiFont.h"
+#include "engine/scene/Scene.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/EcpmData.h"
 #include "game/bridge/EncryptionData.h"
@@ -15,6 +16,7 @@
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/board/ClearRewardConfig.h"
+#include "game/core/launch/Main.h"
 #include "game/screens/redpacket/RedPacketPanelScreen.h"
 #include "game/screens/redpacket/RedpacketData.h"
 #include "game/screens/reward/RedBagGoldAni.h"
@@ -90,6 +92,9 @@ void GMHelper::OnGUI() {
 }
 
 void GMHelper::ToggleAds() {
+    const std::vector<Ref<Main>> launchers = Scene::Get().FindAll<Main>();
+    if (!launchers.empty())
+        launchers.front()->isAdsuccess = !res;
     tex = res ? adsOn : adsOff;
     res = !res;
 }

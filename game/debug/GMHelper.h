@@ -21,7 +21,7 @@ public:
 
     void OnGUI() override;
 
-    /// Flips the ad switch and its label.
+    /// Flips the ad switch and its label, and tells the game's launcher whether ads are off.
     void ToggleAds();
 
     /// Uploads the field's eCPM and keeps it in the game's configuration once the backend has it. Text that is

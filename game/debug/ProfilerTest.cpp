@@ -2,9 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Display.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "framework/core/VintaroHelper.h"
+#include "game/screens/samples/UITest.h"
 
 REGISTER_COMPONENT(ProfilerTest);
 
@@ -24,9 +23,8 @@ void ProfilerTest::RunTest() {
 void ProfilerTest::Scatter(SceneObject& copy) {
     Random& random = Random::Get();
     if (!spr.empty())
-        if (const Ref<Button> button = copy.GetComponentInChildren<Button>())
-            if (Image* image = dynamic_cast<Image*>(button->targetGraphic.Get()))
-                image->sprite = spr[static_cast<size_t>(random.Range(0, static_cast<int>(spr.size())))];
+        if (const Ref<UITest> tile = copy.GetComponent<UITest>())
+            tile->SetSprite(spr[static_cast<size_t>(random.Range(0, static_cast<int>(spr.size())))]);
     const Display& display = Display::Get();
     copy.transform.SetAnchoredPosition(Vec2(random.Range(0, display.Width()), random.Range(0, display.Height())));
 }

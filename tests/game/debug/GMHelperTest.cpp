@@ -4,6 +4,7 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/GetGameDataControl.h"
+#include "game/core/launch/Main.h"
 #include "game/screens/reward/RedBagGoldAni.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 #include "tests/game/screens/ClaimBackend.h"
@@ -80,14 +81,17 @@ TEST_F(GMHelperClaimTest, NextLevelClaimsTheStagesRedPacketAndPlaysItsReward) {
     EXPECT_FALSE(GameDataManager::Instance().functionStage.bSurprised);
 }
 
-TEST_F(GMHelperTest, TheAdButtonFlipsBetweenItsTwoLabels) {
+TEST_F(GMHelperTest, TheAdButtonFlipsItsLabelAndTheLaunchersSwitch) {
+    const Ref<Main> main = SceneObject::Create("Launcher")->AddComponent<Main>();
     const Ref<GMHelper> helper = SceneObject::Create("debug")->AddComponent<GMHelper>();
     helper->ToggleAds();
     EXPECT_EQ(helper->tex, "广告已开启");
     EXPECT_FALSE(helper->res);
+    EXPECT_FALSE(main->isAdsuccess);
     helper->ToggleAds();
     EXPECT_EQ(helper->tex, "广告已关闭");
     EXPECT_TRUE(helper->res);
+    EXPECT_TRUE(main->isAdsuccess);
 }
 
 } // namespace

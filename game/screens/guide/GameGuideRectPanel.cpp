@@ -1,0 +1,44 @@
+#include "game/screens/guide/GameGuideRectPanel.h"
+
+#include "engine/ui/Canvas.h"
+#include "framework/ui/GameUIManager.h"
+#include "framework/ui/guide/GuideMask.h"
+
+REGISTER_COMPONENT(GameGuideRectPanelCtrl);
+REGISTER_SCREEN(GameGuideRectPanel);
+
+Rect GameGuideRectPanel::CanvasRectOf(const SceneObject& object) {
+    const Transform& canvas = GameUIManager::Instance().uiCanvas()->GetTransform();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3 corner : object.transform.WorldCorners()) {
+        const Vec2 local = Vec2(canvas.InverseTransformPoint(corner).value_or(Vec3(0)));
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+void GameGuideRectPanel::OnLoadSuccessed() {
+    mCtrl = View<GameGuideRectPanelCtrl>();
+    const auto para = std::dynamic_pointer_cast<GameGuideRectPanelPara>(param);
+    const Ref<SceneObject> layer = SceneObject::Create("highlight", mCtrl->guideController);
+    highlight = layer->AddComponent<GuideMask>();
+    highlight->type = EGuideType::Rect;
+    highlight->scale = 1;
+    if (para && para->rect.width > 0 && para->rect.height > 0) {
+        target = SceneObject::Create("target", mCtrl->guideController);
+        target->transform.SetSize(Vec2(para->rect.width, para->rect.height));
+        target->transform.SetAnchoredPosition(
+            Vec2(para->rect.x + para->rect.width / 2, para->rect.y + para->rect.height / 2));
+        highlight->target = target;
+        highlight->scaleDuration = 0.5f;
+    } else {
+        highlight->AddClickListener({this, &GameGuideRectPanel::CloseOnTap});
+    }
+    mCtrl->guideController->SetActive(true);
+}
+
+void GameGuideRectPanel::CloseOnTap(PointerEventData& /*eventData*/) {
+    CloseSelf();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// A class with nothing in it.
+class DXClass {};

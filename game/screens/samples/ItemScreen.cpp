@@ -1,0 +1,3 @@
+#include "game/screens/samples/ItemScreen.h"
+
+REGISTER_COMPONENT(ItemCtrl);
