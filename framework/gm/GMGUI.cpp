@@ -21,6 +21,9 @@ void GMGUI::OnGUI() {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(screen);
+    // Other tools may draw full-screen windows too; the console stays in front of them, so its controls take the
+    // taps that land on it.
+    ImGui::SetNextWindowFocus();
     ImGui::Begin("##GMGUI", nullptr,
                  ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
