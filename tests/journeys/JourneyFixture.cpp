@@ -84,6 +84,22 @@ bool JourneyTest::CanTap(const std::string& name) {
     return false;
 }
 
+std::optional<Json> JourneyTest::Find(const std::string& name) {
+    const Json dump = Run("dump");
+    for (const Json& object : dump.Find("objects")->AsArray()) {
+        const std::string& path = object.Find("path")->AsString();
+        if (path == name || path.ends_with("/" + name))
+            return object;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> JourneyTest::TextOf(const std::string& name) {
+    const std::optional<Json> object = Find(name);
+    const Json* text = object ? object->Find("text") : nullptr;
+    return text ? std::optional<std::string>(text->AsString()) : std::nullopt;
+}
+
 std::vector<Tile> JourneyTest::WaitForBoard(int seconds) {
     for (int waited = 0; waited < seconds; ++waited) {
         std::vector<Tile> tiles = Tiles();

@@ -48,6 +48,12 @@ protected:
     /// Whether the dump shows a tappable object whose path ends with the name.
     bool CanTap(const std::string& name);
 
+    /// The first object of the dump whose path is the name or ends with it; none when no active object has it.
+    std::optional<Json> Find(const std::string& name);
+
+    /// The text of that object; none when there is no such object or it shows no text.
+    std::optional<std::string> TextOf(const std::string& name);
+
     /// Waits, a second at a time, until the board shows a full set of tiles, confirming the account SDK's
     /// real-name check of a fresh player on the way. Gives the tiles seen last.
     std::vector<Tile> WaitForBoard(int seconds = 60);

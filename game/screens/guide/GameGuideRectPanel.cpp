@@ -22,6 +22,8 @@ Rect GameGuideRectPanel::CanvasRectOf(const SceneObject& object) {
 void GameGuideRectPanel::OnLoadSuccessed() {
     mCtrl = View<GameGuideRectPanelCtrl>();
     const auto para = std::dynamic_pointer_cast<GameGuideRectPanelPara>(param);
+    // The holder is active before the cut-out layer is made, so that the layer wakes with its image at once.
+    mCtrl->guideController->SetActive(true);
     const Ref<SceneObject> layer = SceneObject::Create("highlight", mCtrl->guideController);
     highlight = layer->AddComponent<GuideMask>();
     highlight->type = EGuideType::Rect;
@@ -36,7 +38,6 @@ void GameGuideRectPanel::OnLoadSuccessed() {
     } else {
         highlight->AddClickListener({this, &GameGuideRectPanel::CloseOnTap});
     }
-    mCtrl->guideController->SetActive(true);
 }
 
 void GameGuideRectPanel::CloseOnTap(PointerEventData& /*eventData*/) {
