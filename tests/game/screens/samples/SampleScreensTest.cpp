@@ -1,0 +1,56 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/core/VintaroHelper.h"
+#include "framework/ui/GameUIManager.h"
+#include "game/screens/samples/UITest.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class SampleScreensTest : public EngineTest {
+protected:
+    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
+    GameUIManager& ui = GameUIManager::Instance();
+};
+
+} // namespace
+
+TEST_F(SampleScreensTest, TheTemplateScreensButtonsSayWhoTheyAre) {
+    const std::vector<std::pair<std::string, std::string>> cases{{"UIGuideScreen", "OnClick"},
+                                                                 {"UIMainScreen", " mainCtrl.btn "}};
+    for (const auto& [screen, line] : cases) {
+        ui.OpenCSUI(screen);
+        RunFrames(2);
+        const Ref<Button> button = ui.GetUI(screen)->FindChild<Button>("btn");
+        ASSERT_TRUE(button) << screen;
+        button->onClick.Invoke();
+        EXPECT_EQ(log.Count(line), 1) << screen;
+        ui.CloseUI(screen);
+        RunFrames(2);
+    }
+}
+
+TEST_F(SampleScreensTest, TheLoadingTemplateShowsTheFrameRateAndThePingTenTimesASecond) {
+    ui.OpenCSUI("UILoadingScreen");
+    RunFrames(12);
+    const auto screen = ui.GetUI("UILoadingScreen");
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->FindChild<Text>("figures/text")->text.starts_with("FPS :"));
+    EXPECT_EQ(screen->FindChild<Text>("figures/text1")->text, "网络延迟 :0");
+}
+
+TEST_F(SampleScreensTest, ALoadTestTileShowsItsSpriteAndATapReleasesIt) {
+    const Ref<SceneObject> tile = VintaroHelper::Instance().InstantiateAndLoad("UITest2", root);
+    ASSERT_TRUE(tile);
+    const Ref<UITest> test = tile->GetComponent<UITest>();
+    const std::shared_ptr<Sprite> owl = Assets::Get().Require<Sprite>("Art/CubeItemSprites/owl");
+    test->SetSprite(owl);
+    EXPECT_EQ(tile->GetComponent<Image>()->sprite, owl);
+    RunFrames(1);
+    test->btn->onClick.Invoke();
+    RunFrames(1);
+    EXPECT_FALSE(tile);
+}
