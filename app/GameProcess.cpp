@@ -62,5 +62,7 @@ EngineOptions GameProcess::MakeEngineOptions(const StartOptions& options, const 
             .seed = options.seed,
             .fontFile = settings.font_file,
             .steppedFrom = options.now,
-            .graphics = options.isWindowed ? GraphicsMode::Window : GraphicsMode::Offscreen};
+            .graphics = !options.isDrawn     ? GraphicsMode::None
+                        : options.isWindowed ? GraphicsMode::Window
+                                             : GraphicsMode::Offscreen};
 }

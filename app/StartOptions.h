@@ -23,6 +23,9 @@ struct StartOptions {
 
     /// A window for play; the driver draws offscreen.
     bool isWindowed = true;
+
+    /// Off for a run that measures the game's logic alone: nothing is drawn, not even offscreen.
+    bool isDrawn = true;
 };
 
 /// The outcome of reading the command line: options to start with, or a text to print and a status to exit with.

@@ -18,9 +18,16 @@ Renderer::~Renderer() = default;
 void Renderer::Render(const SceneObject& root) {
     if (!device)
         return;
-    device->BeginFrame();
     drawCalls = 0;
     drawList.Gather(root);
+    if (!isSubmitting) {
+        for (const Camera* camera : Camera::All()) {
+            drawList.Build(*camera);
+            drawCalls += static_cast<int>(drawList.Batches().size());
+        }
+        return;
+    }
+    device->BeginFrame();
     for (const Camera* camera : Camera::All()) {
         device->Clear(*camera);
         drawList.Build(*camera);

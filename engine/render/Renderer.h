@@ -25,6 +25,10 @@ public:
     /// The draw calls of the last frame drawn.
     int DrawCalls() const { return drawCalls; }
 
+    /// While off, a frame still gathers and batches its drawables and counts its draw calls, but hands nothing to
+    /// the GPU: what is left of the frame's cost is the CPU's share. On by default.
+    void SetSubmitting(bool isOn) { isSubmitting = isOn; }
+
     /// The last frame drawn, as a texture of its own, rows from the top. Without graphics it is transparent black,
     /// of the display's size.
     std::shared_ptr<Texture> Capture() const;
@@ -42,4 +46,5 @@ private:
     std::unique_ptr<RenderDevice> device;
     DrawList drawList;
     int drawCalls = 0;
+    bool isSubmitting = true;
 };
