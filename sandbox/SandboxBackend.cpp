@@ -92,6 +92,8 @@ struct SandboxBackend::Running {
         // Reading and writing may take longer on a busy machine: a request cut off there would fail the game's
         // request for no fault of its own.
         server.set_keep_alive_timeout(1);
+        // A connection serves a whole busy stretch of play, so that requests do not each pay a new handshake.
+        server.set_keep_alive_max_count(1000);
         server.set_read_timeout(10, 0);
         server.set_write_timeout(10, 0);
         // The game's bodies are a few hundred bytes; a larger one is refused before it is read into memory.

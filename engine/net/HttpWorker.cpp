@@ -177,6 +177,9 @@ void HttpWorker::Transfers::Begin(std::shared_ptr<HttpExchange> exchange) {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
     CollectReply(*transfer);
+    // With the bundle alone, and no folder beside it, the library keeps the system's authorities loaded between
+    // connections instead of reading the whole bundle again for each one.
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, AddAuthorities);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &authorities);
     if (request.method == HttpMethod::Post) {
