@@ -5,14 +5,38 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <optional>
 #include <string>
 
-float Device::BatteryLevel() {
+namespace {
+
+/// The system reads the battery from a folder of files, which costs more than a frame may spend on it, and the
+/// level moves slowly: one reading serves this long.
+constexpr auto batteryReadingLife = std::chrono::seconds(5);
+
+float ReadBatteryLevel() {
     int percent = -1;
     const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
     if (state == SDL_POWERSTATE_UNKNOWN || state == SDL_POWERSTATE_NO_BATTERY || percent < 0)
         return 1;
     return static_cast<float>(percent) / 100;
+}
+
+} // namespace
+
+float Device::BatteryLevel() {
+    static std::mutex mutex;
+    static std::optional<std::chrono::steady_clock::time_point> readAt;
+    static float level = 1;
+    const std::lock_guard lock(mutex);
+    const auto now = std::chrono::steady_clock::now();
+    if (!readAt || now - *readAt >= batteryReadingLife) {
+        level = ReadBatteryLevel();
+        readAt = now;
+    }
+    return level;
 }
 
 bool Device::IsWebAddress(std::string_view address) {

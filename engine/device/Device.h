@@ -5,7 +5,8 @@
 /// What the game may ask of the device itself.
 namespace Device {
 
-/// From 0 to 1; 1 when the device does not report it, as a desktop on mains power does not.
+/// From 0 to 1; 1 when the device does not report it, as a desktop on mains power does not. A reading serves for
+/// a few seconds.
 float BatteryLevel();
 
 /// Opens an http or https address in the system's browser, never through a shell. False, opening nothing, for an

@@ -2,7 +2,7 @@
 
 #include "ChildProcess.h"
 #include "LevelPlayer.h"
-#include "SinceLaunch.h"
+#include "ProcessFigures.h"
 #include "engine/base/Event.h"
 #include "engine/base/Format.h"
 #include "engine/render/Renderer.h"
@@ -83,18 +83,19 @@ LiveCounts Count() {
             RoutineRunner::Get().Count(),
             TweenRunner::Get().Count(),
             ListenerCount::Total(),
-            ResidentMegabytes()};
+            ResidentMegabytes(),
+            HeapMegabytes()};
 }
 
 void Print(const LiveCounts& counts) {
     std::cout << counts.level << ' ' << counts.objects << ' ' << counts.routines << ' ' << counts.tweens << ' '
-              << counts.listeners << ' ' << counts.residentMegabytes << '\n';
+              << counts.listeners << ' ' << counts.residentMegabytes << ' ' << counts.heapMegabytes << '\n';
 }
 
 LiveCounts ReadCounts(std::istream& in) {
     LiveCounts counts;
     in >> counts.level >> counts.objects >> counts.routines >> counts.tweens >> counts.listeners >>
-        counts.residentMegabytes;
+        counts.residentMegabytes >> counts.heapMegabytes;
     return counts;
 }
 
@@ -190,7 +191,8 @@ int RunLevels(const std::string& dataFolder, const std::string& levels, const st
     const int startFrame = Time::Get().FrameCount();
     for (int level = 1; level <= count; ++level) {
         if (!player.PlayLevel(600))
-            throw std::runtime_error(Format("level {0} does not end in a new board", level));
+            throw std::runtime_error(Format("level {0} (stage {1}) does not end in a new board; showing: {2}", level,
+                                            LevelPlayer::Stage(), LevelPlayer::OpenScreens()));
         if (level == early)
             Print(Count());
     }

@@ -31,6 +31,7 @@ struct LiveCounts {
     int tweens = 0;
     int listeners = 0;
     double residentMegabytes = 0;
+    double heapMegabytes = 0;
 };
 
 /// Many levels played by taps on the stepped game with nothing drawn.

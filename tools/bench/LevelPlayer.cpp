@@ -4,6 +4,7 @@
 #include "engine/scene/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/GameDataManager.h"
 #include "game/core/board/CubeClearControl.h"
 #include "game/core/board/GameCubeCollect.h"
 #include "tools/drive/ObjectRect.h"
@@ -17,9 +18,10 @@ namespace {
 constexpr double lookPeriod = 0.25;
 
 /// The buttons that move the game on, in the order in which they are tried: the account SDK's checks, the level
-/// red packet's plain claim and the closes of whatever else opens on the way.
-constexpr std::array<std::string_view, 6> passButtons{"btn_SandboxConfirm", "btn_NormalClame", "Next_btn",
-                                                      "btn_Close",          "btn_close",       "Close_btn"};
+/// red packet's plain claim, and the closes of whatever else opens on the way.
+constexpr std::array<std::string_view, 9> passButtons{"btn_SandboxConfirm", "btn_NormalClame", "Next_btn",
+                                                      "Exit_btn",           "btn_Close",       "btn_exit",
+                                                      "btn_Exit",           "exitBtn",         "closePanel_btn"};
 
 } // namespace
 
@@ -49,25 +51,41 @@ bool LevelPlayer::WaitForBoard(double seconds) {
 }
 
 bool LevelPlayer::PlayLevel(double seconds) {
-    double waited = 0;
-    for (; waited < seconds; waited += lookPeriod) {
-        if (!TakesTaps())
-            break;
-        const CubeClearControl& board = *Board();
-        const std::vector<CubeCell> group = board.Layout().HintGroup();
-        if (group.size() < 2)
-            break;
-        Tap(*board.At(group.front()));
-        // The clear runs tile by tile; the board takes taps again once it has settled.
-        for (Step(lookPeriod); waited < seconds && !TakesTaps() && Board() && Board()->bRestGame; waited += lookPeriod)
+    const int stage = Stage();
+    for (double waited = 0; waited < seconds; waited += lookPeriod) {
+        if (Stage() > stage && IsBoardReady())
+            return true;
+        if (!PassPopUps() && !ClearAGroup())
             Step(lookPeriod);
     }
-    // The level ends on its own: the tiles left flash away and the red packet opens.
-    while (TakesTaps() && waited < seconds) {
+    return false;
+}
+
+bool LevelPlayer::ClearAGroup() {
+    if (!TakesTaps())
+        return false;
+    const CubeClearControl& board = *Board();
+    const std::vector<CubeCell> group = board.Layout().HintGroup();
+    if (group.size() < 2)
+        return false;
+    Tap(*board.At(group.front()));
+    // The clear runs tile by tile; the board takes taps again once it has settled.
+    for (int looks = 0; looks < 100 && !TakesTaps() && Board() && Board()->bRestGame; ++looks)
         Step(lookPeriod);
-        waited += lookPeriod;
-    }
-    return WaitForBoard(seconds - waited);
+    return true;
+}
+
+int LevelPlayer::Stage() {
+    return GameDataManager::Instance().Userdata.stage_num;
+}
+
+std::string LevelPlayer::OpenScreens() {
+    std::string names;
+    if (const Ref<SceneObject> screens = Scene::Get().Root().FindDescendant("UICanvas/Screens"))
+        for (const auto& screen : screens->Children())
+            if (screen->ActiveInHierarchy())
+                names += (names.empty() ? "" : ", ") + screen->name;
+    return names;
 }
 
 void LevelPlayer::Tap(const GameCubeCollect& tile) {

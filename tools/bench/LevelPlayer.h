@@ -3,6 +3,7 @@
 #include "app/GameProcess.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +29,15 @@ public:
     /// Steps until the board is ready, passing the checks on the way; false when it is not within the seconds.
     bool WaitForBoard(double seconds);
 
-    /// Plays the current level to its end, takes its red packet and steps until the next board is ready; false
-    /// when that does not happen within the seconds.
+    /// Plays the current level to its end, takes its red packet and steps until the next level's board is ready;
+    /// false when that does not happen within the seconds.
     bool PlayLevel(double seconds);
+
+    /// The player's stage: the level being played.
+    static int Stage();
+
+    /// The names of the screens that show, for telling where a run got stuck.
+    static std::string OpenScreens();
 
     /// Presses and releases on the tile, a frame each, through the real raycast.
     void Tap(const GameCubeCollect& tile);
@@ -41,6 +48,9 @@ public:
 private:
     /// Taps whatever button moves the game on when it shows: a check, a claim, a close. True when one did.
     bool PassPopUps();
+
+    /// Taps a tile of the largest group when the board takes taps, and steps through the clear. True when it did.
+    bool ClearAGroup();
 
     /// The object's centre on the display, from the bottom left; none when it has no place on the screen.
     static std::optional<Vec2> DisplayPoint(const SceneObject& object);
