@@ -140,6 +140,7 @@ void PrintLevels(int levels) {
     Row(Format("resident memory, level {0} to {1}", early.level, last.level), "",
         Format("{0} to {1} MB", ToFixed(early.residentMegabytes, 0), ToFixed(last.residentMegabytes, 0)), std::nullopt);
     Row("game time / real time", ">= 200 x", Ratio(figures.speed), figures.speed >= 200);
+    Row("game time / the frame thread's processor time", "", Ratio(figures.speedOnProcessor), std::nullopt);
 }
 
 int RunAll(int frames, int levels) {

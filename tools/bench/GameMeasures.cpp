@@ -188,6 +188,7 @@ int RunLevels(const std::string& dataFolder, const std::string& levels, const st
     if (!player.WaitForBoard(120))
         throw std::runtime_error("the game does not reach a board");
     const auto start = std::chrono::steady_clock::now();
+    const double startProcessor = ThreadCpuSeconds();
     const int startFrame = Time::Get().FrameCount();
     for (int level = 1; level <= count; ++level) {
         if (!player.PlayLevel(600))
@@ -197,8 +198,10 @@ int RunLevels(const std::string& dataFolder, const std::string& levels, const st
             Print(Count());
     }
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double processor = ThreadCpuSeconds() - startProcessor;
     Print(Count());
-    std::cout << (Time::Get().FrameCount() - startFrame) * Engine::steppedFrameSeconds / real << std::endl;
+    const double gameTime = (Time::Get().FrameCount() - startFrame) * Engine::steppedFrameSeconds;
+    std::cout << gameTime / real << ' ' << gameTime / processor << std::endl;
     return 0;
 }
 
@@ -229,7 +232,7 @@ LevelFigures MeasureLevels(int levels, int earlyLevel) {
     LevelFigures figures;
     figures.early = ReadCounts(out);
     figures.last = ReadCounts(out);
-    out >> figures.speed;
+    out >> figures.speed >> figures.speedOnProcessor;
     if (!out)
         throw std::runtime_error("the levels' run printed no figures");
     return figures;

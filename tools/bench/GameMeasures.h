@@ -39,8 +39,10 @@ struct LevelFigures {
     LiveCounts early;
     LiveCounts last;
 
-    /// Game time over real time.
+    /// Game time over real time, and over the processor time of the thread that runs the frames: the second leaves
+    /// out the waits for the backend's answers, which a busy machine lengthens.
     double speed = 0;
+    double speedOnProcessor = 0;
 };
 
 /// Measures in runs of their own; throws when a run fails.

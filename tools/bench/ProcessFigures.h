@@ -11,3 +11,6 @@ double ResidentMegabytes();
 
 /// The heap's blocks in use now, in megabytes: what a leak grows, whatever the system does with the pages.
 double HeapMegabytes();
+
+/// The processor time that the calling thread has used, in seconds.
+double ThreadCpuSeconds();
