@@ -158,24 +158,45 @@ void RenderDevice::Upload(const DrawList& list) {
     Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, list.Indices().data(), list.Indices().size() * sizeof(uint32_t));
 }
 
-/// Uploads the texture when it has changed since, and binds it to unit 0.
+/// Uploads the texture when it has changed since, and binds it to unit 0: the changed part alone when the device
+/// holds a copy already.
 void RenderDevice::Bind(const Texture* texture) {
     const Texture& target = texture ? *texture : white;
     glActiveTexture(GL_TEXTURE0);
-    if (!target.deviceHandle)
+    const bool isNew = !target.deviceHandle;
+    if (isNew)
         glGenTextures(1, &target.deviceHandle);
     glBindTexture(GL_TEXTURE_2D, target.deviceHandle);
     if (target.uploadedRevision == target.Revision())
         return;
-    const int filter = target.isPixelated ? GL_NEAREST : GL_LINEAR;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!isNew && target.uploadedRevision != 0 && target.Changed())
+        UploadPart(target, *target.Changed());
+    else
+        UploadWhole(target);
+    target.MarkUploaded();
+}
+
+void RenderDevice::UploadWhole(const Texture& texture) {
+    const int filter = texture.isPixelated ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.Size().x, target.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 target.Pixels().data());
-    target.uploadedRevision = target.Revision();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Size().x, texture.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.Pixels().data());
+}
+
+/// The device's rows, like the picture's, start at the top, so a part has the same place in both.
+void RenderDevice::UploadPart(const Texture& texture, const Texture::Region& part) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Size().x);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, part.origin.x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, part.origin.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.origin.x, part.origin.y, part.extent.x, part.extent.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, texture.Pixels().data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
 }
 
 /// Uses the material's program, or the default one when it does not build, and sets its uniforms.

@@ -34,6 +34,8 @@ public:
 private:
     void Upload(const DrawList& list);
     void Bind(const Texture* texture);
+    static void UploadWhole(const Texture& texture);
+    static void UploadPart(const Texture& texture, const Texture::Region& part);
     const ShaderPrograms::Program& Use(const Material& material, const Mat4& viewProjection);
 
     Vec2Int size;

@@ -68,6 +68,13 @@ void Texture::Write(Vec2Int origin, Vec2Int extent, std::span<const uint8_t> rgb
         std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(row) * extent.x * 4, extent.x * 4,
                     pixels.begin() + (static_cast<ptrdiff_t>(origin.y + row) * size.x + origin.x) * 4);
     ++revision;
+    if (!changed) {
+        changed = Region{origin, extent};
+        return;
+    }
+    const Vec2Int low = glm::min(changed->origin, origin);
+    const Vec2Int high = glm::max(changed->origin + changed->extent, origin + extent);
+    changed = Region{low, high - low};
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {

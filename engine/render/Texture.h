@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,23 @@ public:
     /// Changes with every write; for the renderer's upload.
     unsigned Revision() const { return revision; }
 
+    /// A part of the picture, in pixels from the top left.
+    struct Region {
+        Vec2Int origin{0};
+        Vec2Int extent{0};
+    };
+
+    /// What the writes since the renderer's last upload have covered; none after an upload. The renderer sends
+    /// only this part of a picture that it holds already, since a whole atlas page costs far more to send than
+    /// the sprite or glyph just added to it.
+    const std::optional<Region>& Changed() const { return changed; }
+
+    /// For the renderer, once its copy is up to date.
+    void MarkUploaded() const {
+        uploadedRevision = revision;
+        changed.reset();
+    }
+
     /// The renderer's handle, 0 until it has been uploaded. The renderer keeps these up to date, also through a
     /// texture that the drawable holds as constant.
     mutable unsigned deviceHandle = 0;
@@ -54,6 +72,7 @@ private:
     Vec2Int size;
     std::vector<uint8_t> pixels;
     unsigned revision = 1;
+    mutable std::optional<Region> changed;
 };
 
 /// A picture as the game uses it: a region of a texture, usually a shared atlas page. "Art/Icon/x.png" may be

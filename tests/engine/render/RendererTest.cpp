@@ -147,6 +147,28 @@ TEST_F(RendererTest, AChangedTextureIsUploadedAgain) {
     EXPECT_EQ(PixelAt({20, 20}), blue32);
 }
 
+TEST_F(RendererTest, WritesAfterAnUploadShowInTheirOwnPlaceAndLeaveTheRest) {
+    const Ref<Quad> quad = AddQuad(wholeView, Color{});
+    quad->texture = std::make_shared<Texture>(
+        Vec2Int(2), std::vector<uint8_t>{255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255});
+    quad->texture->isPixelated = true;
+    EXPECT_EQ(PixelAt({30, 30}), red32);
+    // Each part is sent alone after a frame that holds the rest; rows count from the top.
+    quad->texture->Write({1, 0}, {1, 1}, std::vector<uint8_t>{0, 0, 255, 255});
+    EXPECT_EQ(PixelAt({30, 10}), blue32);
+    EXPECT_EQ(PixelAt({10, 10}), red32);
+    quad->texture->Write({0, 1}, {1, 1}, std::vector<uint8_t>{0, 255, 0, 255});
+    EXPECT_EQ(PixelAt({10, 30}), green32);
+    EXPECT_EQ(PixelAt({30, 30}), red32);
+    EXPECT_EQ(PixelAt({30, 10}), blue32);
+    // Two writes between frames are sent together.
+    quad->texture->Write({1, 1}, {1, 1}, std::vector<uint8_t>{0, 0, 255, 255});
+    quad->texture->Write({0, 0}, {1, 1}, std::vector<uint8_t>{0, 255, 0, 255});
+    EXPECT_EQ(PixelAt({30, 30}), blue32);
+    EXPECT_EQ(PixelAt({10, 10}), green32);
+    EXPECT_EQ(PixelAt({10, 30}), green32);
+}
+
 TEST_F(RendererTest, TheGreyShaderTakesTheColourOut) {
     AddQuad(wholeView, red)->material = Material::ForShader("Custom/UIGrey");
     const Color32 pixel = PixelAt({20, 20});
