@@ -35,9 +35,9 @@ ParsedCommandLine ParseCommandLine(std::string_view program, const std::vector<s
     StartOptions options{.dataFolder = DefaultDataFolder()};
     std::string settingsFile, size = "750x1624", now;
     CLI::App app{"Lumbri: tap groups of animal tiles and collect the rewards.", std::string(program)};
-    app.add_option(
-           "--scene", options.scene,
-           "The scene to start: main, debug, sdk-panel, guide-sample, lua-sample, engine-sample or ui-tools-sample")
+    app.add_option("--scene", options.scene,
+                   "The scene to start: main, debug, classic, sdk-panel, guide-sample, lua-sample, engine-sample or "
+                   "ui-tools-sample")
         ->capture_default_str();
     app.add_option("--settings", settingsFile, "A JSON settings file; every key is optional");
     app.add_option("--data-dir", options.dataFolder, "Where preferences, the log and local data are kept")

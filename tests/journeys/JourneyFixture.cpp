@@ -1,5 +1,6 @@
 #include "tests/journeys/JourneyFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -24,6 +25,7 @@ void JourneyTest::Relaunch() {
     options.dataFolder = DataFolder();
     options.isWindowed = false;
     options.seed = 7;
+    options.now = steppedFrom;
     if (!settingsText.empty()) {
         const std::string path = folder.Path() + "/settings.json";
         std::ofstream(path) << settingsText;
@@ -44,14 +46,19 @@ void JourneyTest::TapAt(float x, float y) {
 }
 
 std::vector<Tile> JourneyTest::Tiles() {
+    return TilesUnder("CubeClearControl/obj_Cube/", {"/obj_Cube"});
+}
+
+std::vector<Tile> JourneyTest::TilesUnder(const std::string& inside, const std::vector<std::string>& ends) {
     std::vector<Tile> tiles;
     const Json dump = Run("dump");
     for (const Json& object : dump.Find("objects")->AsArray()) {
         const std::string& path = object.Find("path")->AsString();
         const Json* sprite = object.Find("sprite");
         const Json* rect = object.Find("rect");
-        if (!sprite || !rect || path.find("CubeClearControl/obj_Cube/") == std::string::npos ||
-            !path.ends_with("/obj_Cube"))
+        const bool matches = path.find(inside) != std::string::npos &&
+                             std::ranges::any_of(ends, [&path](const std::string& end) { return path.ends_with(end); });
+        if (!sprite || !rect || !matches)
             continue;
         const Json::Array& r = rect->AsArray();
         tiles.push_back({static_cast<float>(r[0].AsDouble() + r[2].AsDouble() / 2),

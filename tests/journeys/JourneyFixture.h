@@ -33,6 +33,10 @@ protected:
     /// Quits the running game and starts again on the same data folder.
     void Relaunch();
 
+    /// The moment at which the next launches start a stepped clock, in seconds since 1970; none for real time.
+    /// On a stepped clock a wait is game time, so timings can be checked to the frame.
+    std::optional<double> steppedFrom;
+
     /// Runs one driver command and expects it to succeed; gives its answer.
     Json Run(const std::string& command);
 
@@ -41,6 +45,9 @@ protected:
 
     /// The tiles of the main board.
     std::vector<Tile> Tiles();
+
+    /// The active objects with a sprite whose path holds `inside` and ends with one of `ends`: a board's tiles.
+    std::vector<Tile> TilesUnder(const std::string& inside, const std::vector<std::string>& ends);
 
     /// A tile with a neighbour of its kind, one cell away in a row or a column.
     static std::optional<Tile> TileOfAGroup(const std::vector<Tile>& tiles);

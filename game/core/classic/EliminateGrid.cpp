@@ -106,16 +106,16 @@ void EliminateGrid::MoveTo(int from, int to, std::vector<Move>& moves) {
     moves.push_back({from, to});
 }
 
-std::vector<EliminateGrid::Move> EliminateGrid::GridDown() {
+std::vector<EliminateGrid::Move> EliminateGrid::Slide(Vec2Int towards) {
     std::vector<Move> moves;
     for (int id = 0; id < _line * _column; ++id) {
         if (!Live(id) || At(id)->isBeEliminate)
             continue;
         const Vec2Int cell = MathTool::IDExchangePosition(id, _line, _column);
         int target = id;
-        for (std::optional<int> below = IdOf(cell + Vec2Int{0, -1}); below && !Live(*below);
-             below = IdOf(MathTool::IDExchangePosition(*below, _line, _column) + Vec2Int{0, -1}))
-            target = *below;
+        for (std::optional<int> next = IdOf(cell + towards); next && !Live(*next);
+             next = IdOf(MathTool::IDExchangePosition(*next, _line, _column) + towards))
+            target = *next;
         if (target != id)
             MoveTo(id, target, moves);
     }

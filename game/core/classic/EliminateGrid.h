@@ -61,7 +61,11 @@ public:
     };
 
     /// Lets every live tile fall onto the tile or edge below it; every column ends packed at the bottom.
-    std::vector<Move> GridDown();
+    std::vector<Move> GridDown() { return Slide({0, -1}); }
+
+    /// Moves every live, unmarked tile whose neighbouring cell in the direction `towards` (one step along an
+    /// axis) is empty as far as the empty cells go, in the order of the ids.
+    std::vector<Move> Slide(Vec2Int towards);
 
     /// Moves every live tile left by the number of empty columns to its left.
     std::vector<Move> GridLeft();

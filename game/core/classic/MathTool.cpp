@@ -1,5 +1,7 @@
 #include "game/core/classic/MathTool.h"
 
+#include "engine/base/Random.h"
+
 Vec2Int MathTool::IDExchangePosition(int id, int line, int column) {
     return {id / line, id % column};
 }
@@ -11,10 +13,5 @@ Vec2 MathTool::IDExchangePosition(int id, int line, int column, float interval) 
 }
 
 int MathTool::GetRandomNum(int max) {
-    return std::uniform_int_distribution<int>(0, max - 1)(Random());
-}
-
-std::mt19937& MathTool::Random() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
+    return Random::Get().Range(0, max);
 }

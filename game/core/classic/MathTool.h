@@ -2,8 +2,6 @@
 
 #include "engine/base/Math.h"
 
-#include <random>
-
 /// Id and position arithmetic of the older board. Ids run column by column, bottom to top: id = line * x + y.
 class MathTool {
 public:
@@ -13,9 +11,7 @@ public:
     /// The tile's local position under the map's centre, `interval` apart, centred on the board.
     static Vec2 IDExchangePosition(int id, int line, int column, float interval);
 
-    /// A number drawn uniformly from 0 to max - 1.
+    /// A number drawn uniformly from 0 to max - 1 from the game's source of chance, so that a seed deals the same
+    /// boards.
     static int GetRandomNum(int max);
-
-    /// The generator behind the draws; tests seed it.
-    static std::mt19937& Random();
 };
