@@ -3,6 +3,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameGlobeData.h"
 #include "game/core/classic/EliminateCubeAnimationHelper.h"
@@ -21,9 +23,17 @@ void MapController::InitRes(const EliminateGameData& data) {
         EventManagerEx::OnStageDataChanged.AddEventListener({this, &MapController::RefreshStageTxt});
         listening = true;
     }
+    ShowStageOnScreen();
     RefreshStageTxt(GameGlobeData::Instance().playerStage._value);
     mapResHelper = std::make_shared<MapResHelper>();
     mapResHelper->LoadSprites(mapData, Weak([this] { CreatMap(); }));
+}
+
+// The label's canvas lies over the board; the UI camera draws it, since the board's camera sees only the world.
+void MapController::ShowStageOnScreen() {
+    Canvas* canvas = txt_stage ? Canvas::Of(txt_stage->Object()) : nullptr;
+    if (canvas && !canvas->RootCanvas().worldCamera)
+        canvas->RootCanvas().worldCamera = &GameUIManager::Instance().uiCamera();
 }
 
 void MapController::OnDestroy() {

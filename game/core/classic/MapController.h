@@ -102,6 +102,7 @@ protected:
 
 private:
     void DealMap();
+    void ShowStageOnScreen();
     void OpenClick() { isOpenClick = true; }
     void Apply(const std::vector<EliminateGrid::Move>& moves);
     Ref<EliminateCubeAnimationHelper> HelperAt(int id) const;
