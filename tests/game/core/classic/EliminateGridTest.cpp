@@ -94,3 +94,22 @@ TEST(EliminateGridTest, TheLastClearLeavesNoGroupAndTheRemainingTiles) {
     EXPECT_EQ(grid.LongestGroup(), -1);
     EXPECT_THAT(grid.RemainCubes(), testing::ElementsAre(0));
 }
+
+TEST(EliminateGridTest, SlidesAlongEitherAxisIntoEmptyCellsOnly) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> map;
+        Vec2Int towards;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"down", {"1.2", "...", "2.1"}, {0, -1}, {"...", "1.2", "2.1"}},
+        {"left", {"..1", ".2.", "1.2"}, {-1, 0}, {"1..", "2..", "12."}},
+        {"packed", {"1..", "2..", "12."}, {0, -1}, {"1..", "2..", "12."}},
+    };
+    for (const Case& test : cases) {
+        EliminateGrid grid = MapOf(test.map);
+        grid.Slide(test.towards);
+        EXPECT_EQ(Draw(grid), test.after) << test.name;
+    }
+}
