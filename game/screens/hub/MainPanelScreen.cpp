@@ -54,7 +54,10 @@ void MainPanelScreen::OnLoadSuccessed() {
 
 void MainPanelScreen::OnInit() {
     UpdateWechatImage();
-    EventManager::RegSprotoEvent<AutoData>({this, &MainPanelScreen::OnAutoData});
+    // Each restart opens the hub again, which initialises it again; its reply listener is kept once.
+    const Action<const AutoData&> onAutoData{this, &MainPanelScreen::OnAutoData};
+    EventManager::UnRegSprotoEvent<AutoData>(onAutoData);
+    EventManager::RegSprotoEvent<AutoData>(onAutoData);
 }
 
 void MainPanelScreen::OnAutoData(const AutoData& reply) {

@@ -173,6 +173,13 @@ TEST_F(MainPanelScreenTest, TheSettingsEntryShrinksAndClicks) {
     log.TakeErrors("there is no screen class \"SettingPanelScreen\"");
 }
 
+TEST_F(MainPanelScreenTest, OpeningTheHubAgainAddsNoListener) {
+    const int listeners = ListenerCount::Total();
+    manager.OpenUI<MainPanelScreen>();
+    RunFrames(30);
+    EXPECT_EQ(ListenerCount::Total(), listeners);
+}
+
 TEST_F(MainPanelScreenTest, TheFingerShowsWhileAutoWithdrawalsAreLeft) {
     GameDataManager::Instance().functionStage.bAutoDraw = true;
     const std::pair<int, bool> cases[] = {{2, true}, {0, false}};
