@@ -1,5 +1,8 @@
 #include "tests/journeys/JourneyFixture.h"
 
+#include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
+
 #include <cmath>
 #include <fstream>
 
@@ -82,6 +85,13 @@ bool JourneyTest::CanTap(const std::string& name) {
             return true;
     }
     return false;
+}
+
+int JourneyTest::Listeners() {
+    int texts = 0;
+    for (const Ref<Text>& text : Scene::Get().FindAll<Text>())
+        texts += text->IsActiveAndEnabled();
+    return Run("stats").Find("listeners")->AsInt() - texts;
 }
 
 std::vector<Tile> JourneyTest::WaitForBoard(int seconds) {
