@@ -57,6 +57,7 @@ void Audio::ReleaseChannel(int channel) {
 }
 
 void Audio::PlayOneShot(const AudioClip& clip, float volume) {
+    onOneShot.Invoke(clip);
     if (!hasDevice || !clip.Chunk())
         return;
     for (int channel = 0; channel < channelCount; ++channel) {

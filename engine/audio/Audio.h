@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Service.h"
 
 #include <vector>
@@ -22,6 +23,10 @@ public:
 
     /// Plays a clip once on any free channel that no source owns, at a volume of 0 to 1.
     void PlayOneShot(const class AudioClip& clip, float volume);
+
+    /// Hears every clip that `PlayOneShot` is given, also where there is no device, so that a silent run can
+    /// still tell which sounds it made and when.
+    Event<const AudioClip&> onOneShot;
 
     /// Holds and resumes everything that plays, for the application's pause.
     void SetPaused(bool isPaused);

@@ -9,7 +9,6 @@
 #include "game/bridge/AdRequest.h"
 #include "game/bridge/CloudConfigData.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/feature/FunctionOpenControl.h"
 
 #include <stdexcept>
@@ -31,11 +30,6 @@ std::shared_ptr<CloudConfigData> CloudConfig() {
 }
 
 } // namespace
-
-// The game data reads the cloud values of ad positions through its links, whether or not an ad has played yet.
-REGISTER_AT_START_UP(BackendLinks::Get().GetAdData = [](int nAdPos) {
-    return AdPlayManger::Instance().GetAdData(nAdPos);
-});
 
 void AdConfigData::InitData() {
     throw std::logic_error("AdConfigData has no preparation step");

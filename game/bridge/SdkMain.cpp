@@ -15,6 +15,8 @@
 void SdkMain::Init() {
     if (const auto config = Assets::Get().LoadBuiltIn<SdkConfig>("SdkConfig"))
         sdkConfig = *config;
+    else
+        Log::Error("The built-in asset SdkConfig is missing; requests carry no product id");
     if (const auto info = Assets::Get().LoadBuiltIn<AppInfoConfig>("AppInfoConfig"))
         appInfoConfig = *info;
     version = appInfoConfig.app_version;

@@ -9,8 +9,6 @@
 #include "game/core/backend/LuckyLotteryData.h"
 #include "game/core/backend/LuckyRedData.h"
 #include "game/core/backend/UserData.h"
-#include "game/core/board/ClearConfigData.h"
-#include "game/core/board/CubeClearLinks.h"
 
 void GameDataManager::Init() {
     SingletonTemplate::Init();
@@ -26,9 +24,6 @@ void GameDataManager::Init() {
     EventManager::RegSprotoEvent<AutoData>({this, &GameDataManager::OnAutoData});
     EventManager::RegSprotoEvent<LuckyLotteryData>({this, &GameDataManager::OnLuckyLotteryData});
     EventManager::RegSprotoEvent<LuckyRedData>({this, &GameDataManager::OnLuckyRedData});
-    CubeClearLinks::Get().GetClearConfig = [] {
-        return Instance().GetGameConfigData<ClearConfigData>("ClearConfig").get();
-    };
 }
 
 void GameDataManager::LoadProductConfig() {

@@ -2,8 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "framework/core/LocalStore.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/core/EventManagerEx.h"
-#include "game/core/backend/BackendLinks.h"
+#include "game/screens/currency/CurrencyPanelScreen.h"
 
 void GameGlobeData::Init() {
     SingletonTemplate::Init();
@@ -27,9 +28,11 @@ void GameGlobeData::SetGlobeData(const LoginData& data) {
 }
 
 Ref<SceneObject> GameGlobeData::GetCurrencyRedPackPos() {
-    const BackendLinks& links = BackendLinks::Get();
-    if (!commonRedPos && links.GetRedPackPos)
-        commonRedPos = links.GetRedPackPos();
+    if (commonRedPos)
+        return commonRedPos;
+    if (const auto bar = GameUIManager::Instance().GetUI<CurrencyPanelScreen>())
+        if (const Ref<CurrencyPanelCtrl> view = bar->View<CurrencyPanelCtrl>())
+            commonRedPos = view->redpackPos;
     return commonRedPos;
 }
 

@@ -13,19 +13,13 @@
 #include "game/core/ClockTool.h"
 #include "game/core/EventManager.h"
 #include "game/core/Timer.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/board/CubeClearControl.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/core/launch/GameState.h"
 #include "game/core/launch/SplashState.h"
-#include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
-#include "game/screens/hub/MainPanelCtrl.h"
 #include "game/screens/hub/MainPanelScreen.h"
 #include "game/screens/loading/LoadingPanelScreen.h"
-#include "game/screens/redpacket/RedPacketPanelScreen.h"
-#include "game/screens/redpacket/RedpacketData.h"
 
 #include <cmath>
 
@@ -41,51 +35,6 @@ constexpr int splashPosition = 201;
 constexpr int splashConfigId = 1;
 constexpr int noSplashAd = 9999;
 
-/// The properties of a board event, as the analytics take them: whole numbers as integers.
-SdkProperties ToProperties(const Json& properties) {
-    SdkProperties converted;
-    if (!properties.IsObject())
-        return converted;
-    for (const auto& [key, value] : properties.AsObject()) {
-        if (value.IsBool())
-            converted.emplace_back(key, value.AsBool());
-        else if (value.IsNumber() && value.AsDouble() == std::floor(value.AsDouble()))
-            converted.emplace_back(key, value.AsInt64());
-        else if (value.IsNumber())
-            converted.emplace_back(key, value.AsDouble());
-        else if (value.IsString())
-            converted.emplace_back(key, value.AsString());
-        else
-            converted.emplace_back(key, value.ToString());
-    }
-    return converted;
-}
-
-/// The board's and the backend's calls into the analytics, the sound and the game manager's dialog.
-void FillLinks() {
-    CubeClearLinks& board = CubeClearLinks::Get();
-    board.Track = [](const std::string& name, const Json& properties) {
-        TaAPIHelper::Track(name, ToProperties(properties));
-    };
-    board.SetCurrencyData = [](int reward, int count) {
-        if (const auto bar = GameUIManager::Instance().GetUI<CurrencyPanelScreen>())
-            bar->SetData(reward, count);
-    };
-    board.GetPassBanner = []() -> Ref<SceneObject> {
-        const auto hub = GameUIManager::Instance().GetUI<MainPanelScreen>();
-        const Ref<MainPanelCtrl> view = hub ? hub->View<MainPanelCtrl>() : nullptr;
-        return view ? view->Pass : nullptr;
-    };
-    board.OpenRedPacketPanel = [](const Json& data) {
-        const RedpacketData::RedpacketInfo info = FromJson<RedpacketData::RedpacketInfo>(data);
-        GameUIManager::Instance().OpenUI<RedPacketPanelScreen>(
-            std::make_shared<RedPacketParam>(info.create_time, info.reward, info.actual_reward));
-    };
-    BackendLinks::Get().ShowBreakOffPanel = [](const std::string& text) {
-        GameManager::Instance().ShowBreakOffPanel(text);
-    };
-}
-
 } // namespace
 
 void GameManager::Init() {
@@ -96,7 +45,6 @@ void GameManager::Init() {
     EventManager::OnNotReachable.AddEventListener({this, &GameManager::OnNotReachable});
     EventManager::OnApplicationPause.AddEventListener({this, &GameManager::OnAppPause});
     EventManager::OnApplicationResume.AddEventListener({this, &GameManager::OnAppResume});
-    FillLinks();
 }
 
 void GameManager::OnLoadAsset() {

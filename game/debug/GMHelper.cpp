@@ -8,10 +8,10 @@
 #include "game/bridge/EcpmData.h"
 #include "game/bridge/EncryptionData.h"
 #include "game/bridge/SdkEventConst.h"
+#include "game/bridge/SdkMain.h"
 #include "game/bridge/SdkUserConst.h"
 #include "game/bridge/TaAPIHelper.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
@@ -106,7 +106,7 @@ void GMHelper::RedetDataUpLoding(bool bSeeAd) {
         gate.uid = *uid;
     else
         Log::Warning("The user id '{0}' is not a number; the claim is sent without it", data.userInfo.UserID);
-    const std::string productId = BackendLinks::Get().GetProductId ? BackendLinks::Get().GetProductId() : "";
+    const std::string productId = SdkMain::Instance().sdkConfig.product_id;
     gate.product_id = ParseInt(productId).value_or(0);
     gate.stage_num = data.Userdata.stage_num;
     gate.acc_source = data.Userdata.acc_source;

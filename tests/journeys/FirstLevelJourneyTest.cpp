@@ -31,6 +31,9 @@ TEST_F(FirstLevelJourneyTest, ANetworkLostDuringALevelRestartsIntoOnePlayableBoa
     Launch();
     ASSERT_EQ(WaitForBoard(60).size(), 64);
     const CubeClearControl* board = &CubeClearControl::Instance();
+    // The loading screen is still closing when the board has been dealt.
+    Run("wait 3");
+    const int listeners = Listeners();
 
     // The device loses the network in the middle of a level; once it is back, the dialog's confirm restarts.
     for (int restart = 0; restart < 2; ++restart) {
@@ -45,6 +48,8 @@ TEST_F(FirstLevelJourneyTest, ANetworkLostDuringALevelRestartsIntoOnePlayableBoa
         EXPECT_EQ(CubeClearControl::Instance().obj_Cube->ChildCount(), 64) << "one board, dealt once";
         EXPECT_EQ(&CubeClearControl::Instance(), board) << "the board is kept";
         EXPECT_TRUE(TileOfAGroup(tiles));
+        Run("wait 3");
+        EXPECT_EQ(Listeners(), listeners) << "a restart adds no listener, after restart " << restart + 1;
     }
     Run("quit");
 }

@@ -61,6 +61,10 @@ protected:
     /// The text of that object; none when there is no such object or it shows no text.
     std::optional<std::string> TextOf(const std::string& name);
 
+    /// The listeners on all events, as the driver's statistics count them, less the one of each text on screen:
+    /// which texts show differs from one start to the next.
+    int Listeners();
+
     /// Waits, a second at a time, until the board shows a full set of tiles, confirming the account SDK's
     /// real-name check of a fresh player on the way. Gives the tiles seen last.
     std::vector<Tile> WaitForBoard(int seconds = 60);

@@ -2,16 +2,20 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/bridge/AdData.h"
 #include "game/bridge/EcpmData.h"
 #include "game/bridge/EncryptionData.h"
 #include "game/bridge/SdkEventConst.h"
 #include "game/bridge/SdkLocalCacal.h"
+#include "game/bridge/SdkMain.h"
 #include "game/bridge/SdkUserConst.h"
 #include "game/bridge/TaAPIHelper.h"
 #include "game/bridge/TouristLoginJsonData.h"
+#include "game/bridge/WithdrawControl.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/LuckGiftConfigData.h"
 #include "game/core/backend/AutoData.h"
 #include "game/core/backend/BulletRoot.h"
@@ -26,14 +30,19 @@
 #include "game/core/backend/UserData.h"
 #include "game/core/backend/WithDrawData.h"
 #include "game/core/board/ClearRewardConfig.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/core/feature/FunctionOpenControl.h"
+#include "game/screens/hub/MainPanelScreen.h"
 
 namespace {
 
 std::string ProductId() {
-    const BackendLinks& links = BackendLinks::Get();
-    return links.GetProductId ? links.GetProductId() : std::string();
+    return SdkMain::Instance().sdkConfig.product_id;
+}
+
+/// The hub's score texts, when the hub is open.
+void RefreshHubScore() {
+    if (const auto hub = GameUIManager::Instance().GetUI<MainPanelScreen>())
+        hub->UpdateScore();
 }
 
 } // namespace
@@ -41,7 +50,10 @@ std::string ProductId() {
 void GetGameDataControl::Init() {
     SingletonTemplate::Init();
     SetHttpHeader();
-    CubeClearLinks::Get().AddScoreData = {this, &GetGameDataControl::AddScoreData};
+}
+
+void GetGameDataControl::ShowConfigError() {
+    GameManager::Instance().ShowBreakOffPanel(configErrorText);
 }
 
 void GetGameDataControl::SetHttpHeader() {
@@ -91,9 +103,9 @@ void GetGameDataControl::AddScoreData(int nScore) {
     request.st = EncryptionData().ToString();
     request.source = nScore;
     GameDataManager::Instance().Userdata.current_source += nScore;
-    NetTool::PostAsync<ScoreData, NullData>(
-        NetToolConst::UPDATE_SCORE, request,
-        Action<const NullData&>([](const NullData&) { BackendLinks::Get().UpdateScore(); }), nullptr);
+    NetTool::PostAsync<ScoreData, NullData>(NetToolConst::UPDATE_SCORE, request,
+                                            Action<const NullData&>([](const NullData&) { RefreshHubScore(); }),
+                                            nullptr);
 }
 
 PlayerGameData GetGameDataControl::GetGameData() const {
@@ -160,7 +172,7 @@ void GetGameDataControl::OnAutoDraw(const AutoData& reply) {
             record.nAutoOpenStage = 0;
         }
         cache.SetAnyData(ADHandler::ADTAB, record);
-        BackendLinks::Get().SetTimerTime(static_cast<float>(reply.data->limit_time));
+        WithdrawControl::Instance().SetTimerTime(static_cast<float>(reply.data->limit_time), nullptr, nullptr);
     }
     stage.bLotteryDraw = false;
     CheckOpenSurprised();
@@ -201,7 +213,7 @@ void GetGameDataControl::AutoWithdraw() {
             NetToolConst::LUCK_DRAW, GetRequestInfo(),
             Action<const LuckyLotteryData&>([](const LuckyLotteryData& reply) {
                 if (reply.data && reply.data->state)
-                    BackendLinks::Get().SetTimerTime(static_cast<float>(reply.data->date));
+                    WithdrawControl::Instance().SetTimerTime(static_cast<float>(reply.data->date), nullptr, nullptr);
             }),
             nullptr);
     }

@@ -4,7 +4,6 @@
 #include "framework/core/NetTools.h"
 #include "framework/core/SingletonTemplate.h"
 #include "game/core/PlayerGameData.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/ConfigData.h"
 #include "game/core/backend/LoginResponse.h"
 #include "game/core/backend/NetToolConst.h"
@@ -78,7 +77,7 @@ public:
             NetTools::HttpPostConnect<T>(NetToolConst::GAME_CONFIG, ToJson(body).ToString(), std::move(callback),
                                          Action<const std::string&>([FailAction](const std::string& error) {
                                              FailAction(error);
-                                             BackendLinks::Get().ShowBreakOffPanel(configErrorText);
+                                             ShowConfigError();
                                          })));
     }
 
@@ -89,6 +88,9 @@ public:
     void GetBulletData();
 
 private:
+    /// The game manager's dialog with `configErrorText`, whose buttons restart the start-up.
+    static void ShowConfigError();
+
     void OnStages(const UserData& reply);
     void OnAutoDraw(const AutoData& reply);
     void OnLevelLottery(const LuckyLotteryData& reply);

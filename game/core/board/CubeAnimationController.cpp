@@ -7,19 +7,39 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/PoolManager.h"
 #include "framework/core/Scheduler.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/core/board/CubeClearControl.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/core/board/CubeItemAssistant.h"
 #include "game/core/board/FlyAnimationController.h"
 #include "game/core/board/GameCubeCollect.h"
+#include "game/screens/hub/MainPanelScreen.h"
+#include "game/screens/hub/UIEffectPanel.h"
 
 REGISTER_COMPONENT(CubeAnimationController);
 
 namespace {
 
+/// The effect layer's root, under which clear effects and flying red packets play; empty while it is closed.
 Ref<SceneObject> EffectView() {
-    const auto& view = CubeClearLinks::Get().GetEffectView;
-    return view ? view() : nullptr;
+    const auto panel = GameUIManager::Instance().GetUI<UIEffectPanel>();
+    const Ref<UIEffectPanelCtrl> view = panel ? panel->View<UIEffectPanelCtrl>() : nullptr;
+    return view ? Ref<SceneObject>(&view->Object()) : nullptr;
+}
+
+/// The effect layer's loaded clear effect of that name; empty when the layer is closed or has none.
+Ref<SceneObject> ClearEffect(const std::string& name) {
+    const auto panel = GameUIManager::Instance().GetUI<UIEffectPanel>();
+    if (!panel)
+        return nullptr;
+    const auto found = panel->desEffectAnimalList.find(name);
+    return found != panel->desEffectAnimalList.end() ? found->second : nullptr;
+}
+
+/// The hub's top red-packet button, where flying red packets land; empty while the hub is closed.
+Ref<SceneObject> RedPacketTarget() {
+    const auto hub = GameUIManager::Instance().GetUI<MainPanelScreen>();
+    const Ref<MainPanelCtrl> view = hub ? hub->View<MainPanelCtrl>() : nullptr;
+    return view && view->btn_TopRed ? Ref<SceneObject>(&view->btn_TopRed->Object()) : nullptr;
 }
 
 } // namespace
@@ -37,8 +57,7 @@ void CubeAnimationController::Init() {
     const auto found = sprites.find(address);
     ShowSprite(found != sprites.end() ? found->second : nullptr);
     const ClearConfigData::ClearConfigInfo* row = Row();
-    const auto& effects = CubeClearLinks::Get().GetClearEffect;
-    tempDesEffectAniName = row && !row->clear_effect.empty() && effects ? effects(row->clear_effect) : nullptr;
+    tempDesEffectAniName = row && !row->clear_effect.empty() ? ClearEffect(row->clear_effect) : nullptr;
     // A kind without an effect, or whose effect is not loaded, clears without one.
     clearEffectInterval = tempDesEffectAniName ? effectInterval : 0;
 }
@@ -129,8 +148,7 @@ void CubeAnimationController::PlayStartEffect() {
 }
 
 void CubeAnimationController::PlayFlyRedPack(Vec3 point) {
-    const auto& target = CubeClearLinks::Get().GetRedPacketTarget;
-    const Ref<SceneObject> button = target ? target() : nullptr;
+    const Ref<SceneObject> button = RedPacketTarget();
     if (!button || !flyUnit)
         return;
     FlyAnimationController::ObjFlyAnimation(flyUnit, EffectView(), point, button->transform.Position(),

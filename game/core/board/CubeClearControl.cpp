@@ -12,24 +12,32 @@
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/UIRegister.h"
 #include "game/bridge/SdkEventConst.h"
+#include "game/bridge/SdkMain.h"
 #include "game/bridge/SdkUserConst.h"
+#include "game/bridge/TaAPIHelper.h"
+#include "game/core/AudioMgr.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralConfig.h"
-#include "game/core/backend/BackendLinks.h"
+#include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/board/CubeAnimationController.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/core/board/CubeItem.h"
 #include "game/core/board/CubeItemAssistant.h"
 #include "game/core/board/FlyAnimationController.h"
 #include "game/core/board/GameCubeCollect.h"
 #include "game/core/board/MoveSweet.h"
 #include "game/core/board/WaitForEndOfAnim.h"
+#include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
+#include "game/screens/hub/MainPanelScreen.h"
+#include "game/screens/redpacket/RedPacketPanelScreen.h"
+#include "game/screens/redpacket/RedpacketData.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
+#include "game/screens/tutorial/GuidePanelScreen.h"
 
 #include <fmt/format.h>
 
@@ -91,8 +99,9 @@ void CubeClearControl::GameBegin() {
     bIsClick = false, bIsTips = false;
     DrawKinds();
     const int stage = Stage();
-    Track("level_start", Json::Object{{"level_id", stage}});
-    Track("level_begins", Json::Object{{"level_id", stage}, {"level_name", "关卡开始" + std::to_string(stage)}});
+    TaAPIHelper::Track(SdkEventConst::LEVEL_START, {{SdkUserConst::LEVEL_ID, stage}});
+    TaAPIHelper::Track(SdkEventConst::LEVEL_BEGINS, {{SdkUserConst::LEVEL_ID, stage},
+                                                     {SdkUserConst::LEVEL_NAME, "关卡开始" + std::to_string(stage)}});
     fillRoutine = CoroutineMgr::Instance().StartRoutine(Weak(AllFill()));
 }
 
@@ -117,7 +126,7 @@ Routine CubeClearControl::AllFill() {
             const CubeType kind = cubeTypes[static_cast<size_t>(Random::Get().Range(0, 2))];
             if (++counter > 9) {
                 counter = 0;
-                CubeClearLinks::Get().PlaySound("starDown");
+                AudioMgr::Instance().PlaySound("starDown");
             }
             const Ref<GameCubeCollect> tile = CreatNewCube(x, rowIndex, kind);
             delay += 0.015f;
@@ -178,7 +187,7 @@ void CubeClearControl::RelesaseSweet(CubeType kind, Ref<GameCubeCollect> tile) {
 Routine CubeClearControl::CubeClear() {
     if (!bClickCube) {
         Log::Info("消除埋点上传");
-        Track("clear_star", ToJson(ClearData{Stage()}));
+        TaAPIHelper::Track(SdkEventConst::CLEAR_STAR, ClearData{Stage()});
         bClickCube = true;
     }
     tempCount = 0, nScore = 0, bIsTips = false;
@@ -193,7 +202,7 @@ Routine CubeClearControl::CubeClear() {
             SetCell({tile->x, tile->y}, nullptr);
         addend += 10;
         if (index % soundPeriod == 0)
-            CubeClearLinks::Get().PlaySound("clearStar");
+            AudioMgr::Instance().PlaySound("clearStar");
         ShowCubeEffect(tile, count);
         co_await WaitForSeconds(interval);
         nScore += addend;
@@ -225,7 +234,7 @@ void CubeClearControl::ShowCubeEffect(Ref<GameCubeCollect> tile, int count) {
 
 void CubeClearControl::OpenClick() {
     CubeRemoveDict.clear();
-    CubeClearLinks::Get().AddScoreData(nScore);
+    GetGameDataControl::Instance().AddScoreData(nScore);
     bIsClick = true, bIsTips = true;
     nTime = 0;
 }
@@ -273,8 +282,9 @@ void CubeClearControl::CubeRemoveTipsAni() {
 
 void CubeClearControl::GuideIconLoad() {
     ChooseTips();
-    CubeClearLinks& links = CubeClearLinks::Get();
-    const Ref<SceneObject> parent = links.GetGuideParent ? links.GetGuideParent() : nullptr;
+    // The copies, the tip and the finger are the guide screen's; without it open the hint group is only chosen.
+    const std::shared_ptr<GuidePanelScreen> guide = GameUIManager::Instance().GetUI<GuidePanelScreen>();
+    const Ref<SceneObject> parent = guide ? guide->CopyParent() : nullptr;
     Ref<SceneObject> last;
     for (const Ref<GameCubeCollect>& tile : CubeRemoveTipsDict) {
         const Ref<SceneObject> copy =
@@ -285,8 +295,10 @@ void CubeClearControl::GuideIconLoad() {
             item->Show(tile);
         last = copy;
     }
-    links.SetGuideTipsStage(true, Vec3(-36, 354, 0), documentConfig[0]);
-    links.PlayFigerTips(last ? Vec3(last->transform.AnchoredPosition() + Vec2(40, -50), 0) : Vec3(0));
+    if (!guide)
+        return;
+    guide->SetGuideTipsStage(true, Vec3(-36, 354, 0), documentConfig[0]);
+    guide->PlayFigerTips(last ? Vec3(last->transform.AnchoredPosition() + Vec2(40, -50), 0) : Vec3(0));
 }
 
 bool CubeClearControl::Greenhand(int x, int y) const {
@@ -330,10 +342,6 @@ std::vector<CubeCell> CubeClearControl::RemoveCells() const {
     return cells;
 }
 
-void CubeClearControl::Track(const std::string& name, const Json& properties) const {
-    CubeClearLinks::Get().Track(name, properties);
-}
-
 int CubeClearControl::Stage() const {
     return GameDataManager::Instance().Userdata.stage_num;
 }
@@ -367,7 +375,7 @@ void CubeClearControl::StopLevel() {
 
 void CubeClearControl::BeginLevel() {
     GameBegin();
-    CubeClearLinks::Get().CheckGuideStage();
+    GuideAndFunctionManger::Instance().CheckGuideStage();
 }
 
 void CubeClearControl::ReadClearTimings() {
@@ -396,7 +404,8 @@ void CubeClearControl::ClearCubeCheck(int n) {
     // A stage without a positive divisor has no reward to show; the clear is still handed on and posted.
     const bool usable = m > 0 && std::isfinite(share) && std::fabs(share) < static_cast<double>(INT_MAX);
     const int reward = usable ? static_cast<int>(share) : 0;
-    CubeClearLinks::Get().SetCurrencyData(reward, n);
+    if (const auto bar = GameUIManager::Instance().GetUI<CurrencyPanelScreen>())
+        bar->SetData(reward, n);
 }
 
 // A table that has not arrived is requested, and gives 0 for this clear.
@@ -470,10 +479,9 @@ void CubeClearControl::EndAction(int x, int rowIndex) {
 
 void CubeClearControl::PlayGameOverAni() {
     bClickCube = false;
-    Track(SdkEventConst::STAR_DESTORY, Json::Object{{"level_id", Stage()}});
-    CubeClearLinks::Get().PlaySound("levelPass");
-    const auto& source = CubeClearLinks::Get().GetPassBanner;
-    const Ref<SceneObject> banner = source ? source() : nullptr;
+    TaAPIHelper::Track(SdkEventConst::STAR_DESTORY, {{SdkUserConst::LEVEL_ID, Stage()}});
+    AudioMgr::Instance().PlaySound("levelPass");
+    const Ref<SceneObject> banner = PassBanner();
     if (!banner) {
         // Without the hub the level still ends after the banner's time.
         endTimer = Scheduler::DaleyScheduler(1, {this, &CubeClearControl::OnBannerShown});
@@ -489,13 +497,17 @@ void CubeClearControl::OnBannerShown() {
     DeleteOldCube();
 }
 
+Ref<SceneObject> CubeClearControl::PassBanner() {
+    const auto hub = GameUIManager::Instance().GetUI<MainPanelScreen>();
+    const Ref<MainPanelCtrl> view = hub ? hub->View<MainPanelCtrl>() : nullptr;
+    return view ? view->Pass : nullptr;
+}
+
 void CubeClearControl::LoadRedPanel() {
-    CubeClearLinks& links = CubeClearLinks::Get();
-    if (const Ref<SceneObject> banner = links.GetPassBanner ? links.GetPassBanner() : nullptr)
+    if (const Ref<SceneObject> banner = PassBanner())
         banner->SetActive(false);
     PassGate gate;
-    const BackendLinks& backend = BackendLinks::Get();
-    const std::string productId = backend.GetProductId ? backend.GetProductId() : std::string();
+    const std::string productId = SdkMain::Instance().sdkConfig.product_id;
     if (const std::optional<int> product = ParseNumber<int>(productId))
         gate.product_id = *product;
     else
@@ -507,9 +519,9 @@ void CubeClearControl::LoadRedPanel() {
         PushTrack(gate.stage_num);
     PostVerifyStage(gate);
     const int stage = Stage();
-    Track(SdkEventConst::LEVEL_END, Json::Object{{"level_id", stage}});
-    Track(SdkEventConst::LEVEL_OVER,
-          Json::Object{{"level_id", stage}, {"level_name", "关卡结束" + std::to_string(stage)}});
+    TaAPIHelper::Track(SdkEventConst::LEVEL_END, {{SdkUserConst::LEVEL_ID, stage}});
+    TaAPIHelper::Track(SdkEventConst::LEVEL_OVER, {{SdkUserConst::LEVEL_ID, stage},
+                                                   {SdkUserConst::LEVEL_NAME, "关卡结束" + std::to_string(stage)}});
 }
 
 // The reply is read as it stands, and the red packet takes its "data". A verification that fails, or that the
@@ -525,7 +537,9 @@ void CubeClearControl::PostVerifyStage(PassGate gate) {
             return;
         }
         UIRegister::Instance().CloseUI(EUIType::Game);
-        CubeClearLinks::Get().OpenRedPacketPanel(*data);
+        const auto info = FromJson<RedpacketData::RedpacketInfo>(*data);
+        GameUIManager::Instance().OpenUI<RedPacketPanelScreen>(
+            std::make_shared<RedPacketParam>(info.create_time, info.reward, info.actual_reward));
     };
     const auto failed = [this, gate](const std::string& reason) { OnVerifyFailed(gate, reason); };
     NetTool::PostAsync<PassGate, Json>(NetToolConst::RED_SHOW, gate, Weak(opened), Weak(failed));
@@ -540,7 +554,7 @@ void CubeClearControl::OnVerifyFailed(PassGate gate, const std::string& reason) 
 
 void CubeClearControl::PushTrack(int stage) {
     const std::string name = fmt::format(fmt::runtime(SdkUserConst::USER_FIRST_LEVEL_PASS), stage);
-    CubeClearLinks::Get().Track(name, Json::Object{{"user_first_level_pass_" + std::to_string(stage), 0}});
+    TaAPIHelper::Track(name, {{"user_first_level_pass_" + std::to_string(stage), 0}});
 }
 
 void CubeClearControl::DeleteOldCube() {

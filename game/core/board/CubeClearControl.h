@@ -215,6 +215,7 @@ private:
     void OnBannerShown();
     void PostVerifyStage(PassGate gate);
     void OnVerifyFailed(PassGate gate, const std::string& reason);
-    void Track(const std::string& name, const Json& properties) const;
+    /// The hub's pass banner; empty while the hub is closed.
+    static Ref<SceneObject> PassBanner();
     int Stage() const;
 };

@@ -2,9 +2,11 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/core/board/CubeClearLinks.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/core/board/GameCubeCollect.h"
 #include "game/core/board/PositionConvert.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
+#include "game/screens/tutorial/GuidePanelScreen.h"
 
 REGISTER_COMPONENT(CubeItem);
 
@@ -27,5 +29,8 @@ void CubeItem::OnPointerUp(PointerEventData&) {
     if (!bIsClick || !gameCube)
         return;
     gameCube->GuideClick();
-    CubeClearLinks::Get().GuideClearCube();
+    // Only the clear step ends with this tap; a copy left over from it clears its group and nothing more.
+    const std::shared_ptr<GuidePanelScreen> guide = GameUIManager::Instance().GetUI<GuidePanelScreen>();
+    if (guide && GuideAndFunctionManger::Instance().guideStage == GuideStage::Step102)
+        guide->ClearCube();
 }

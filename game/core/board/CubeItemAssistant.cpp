@@ -1,11 +1,10 @@
 #include "game/core/board/CubeItemAssistant.h"
 
-#include "game/core/board/CubeClearLinks.h"
+#include "game/core/GameDataManager.h"
 
 const std::vector<ClearConfigData::ClearConfigInfo>& CubeItemAssistant::cubeList() {
     if (!rows) {
-        const auto& source = CubeClearLinks::Get().GetClearConfig;
-        if (const ClearConfigData* table = source ? source() : nullptr)
+        if (const auto table = GameDataManager::Instance().GetGameConfigData<ClearConfigData>("ClearConfig"))
             rows = table->ActiveRows();
     }
     static const std::vector<ClearConfigData::ClearConfigInfo> none;

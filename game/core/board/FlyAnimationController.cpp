@@ -4,8 +4,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/PoolManager.h"
 #include "framework/core/Scheduler.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/board/CubeClearLinks.h"
 
 Ref<SceneObject> FlyAnimationController::Pop(const Ref<SceneObject>& torbel) {
     if (!torbel)
@@ -63,10 +63,8 @@ void FlyAnimationController::MoveStar(Ref<SceneObject> unit, Vec3 end, float fli
 
 Vec3 FlyAnimationController::PositionChange(const Transform& transform) {
     const Ref<Camera> main = Camera::Main();
-    const auto& link = CubeClearLinks::Get().GetUICamera;
-    const Ref<Camera> ui = link ? link() : nullptr;
-    if (!main || !ui)
+    if (!main)
         return transform.Position();
     const Vec3 viewport = main->WorldToViewportPoint(transform.Position());
-    return ui->ViewportToWorldPoint(viewport);
+    return GameUIManager::Instance().uiCamera().ViewportToWorldPoint(viewport);
 }

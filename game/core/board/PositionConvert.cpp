@@ -1,13 +1,13 @@
 #include "game/core/board/PositionConvert.h"
 
 #include "engine/scene/Camera.h"
-#include "game/core/board/CubeClearLinks.h"
+#include "framework/ui/GameUIManager.h"
 
 namespace {
 
-Ref<Camera> UICamera() {
-    const auto& camera = CubeClearLinks::Get().GetUICamera;
-    return camera ? camera() : nullptr;
+/// The canvas's camera, made when the canvas has none yet.
+Camera& UICamera() {
+    return GameUIManager::Instance().uiCamera();
 }
 
 } // namespace
@@ -23,18 +23,13 @@ Vec3 PositionConvert::ScreenPointToWorldPoint(Vec2 screen, float planeZ) {
 }
 
 Vec2 PositionConvert::UIPointToScreenPoint(Vec3 world) {
-    const Ref<Camera> camera = UICamera();
-    return camera ? Vec2(camera->WorldToScreenPoint(world)) : Vec2(world);
+    return Vec2(UICamera().WorldToScreenPoint(world));
 }
 
 Vec3 PositionConvert::ScreenPointToUIPoint(const Transform& rect, Vec2 screen) {
-    const Ref<Camera> camera = UICamera();
-    return camera ? camera->ScreenToWorldPointIn(rect, screen) : Vec3(screen, 0);
+    return UICamera().ScreenToWorldPointIn(rect, screen);
 }
 
 Vec2 PositionConvert::ScreenPointToUILocalPoint(const Transform& parent, Vec2 screen) {
-    const Ref<Camera> camera = UICamera();
-    if (!camera)
-        return screen;
-    return camera->ScreenToLocalPointIn(parent, screen).value_or(Vec2(0));
+    return UICamera().ScreenToLocalPointIn(parent, screen).value_or(Vec2(0));
 }

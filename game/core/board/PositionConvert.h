@@ -4,8 +4,8 @@
 
 class Transform;
 
-/// Turns points between the board's main camera, the screen and the canvas's camera. Without a camera a point
-/// stays as it is.
+/// Turns points between the board's main camera, the screen and the canvas's camera. Without a main camera a point
+/// stays as it is; the canvas's camera is made when there is none.
 namespace PositionConvert {
 
 /// The main camera's screen point of a world point.

@@ -2,9 +2,9 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "game/bridge/AdPlayManger.h"
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/backend/BackendLinks.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -61,8 +61,7 @@ bool FunctionOpenControl::GetEcpmAreaStage(const std::string& unlock_ecpm_area) 
 }
 
 bool FunctionOpenControl::GetSurprisedOpenStage() const {
-    const BackendLinks& links = BackendLinks::Get();
-    const int n = links.GetAdData ? links.GetAdData(601) : 0;
+    const int n = AdPlayManger::Instance().GetAdData(601);
     return n > 0 && GameDataManager::Instance().Userdata.stage_num >= n;
 }
 

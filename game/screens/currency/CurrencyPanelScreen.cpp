@@ -10,7 +10,6 @@
 #include "game/core/EventManager.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameGlobeData.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/screens/hub/MainPanelScreen.h"
@@ -29,8 +28,6 @@ void CurrencyPanelScreen::OnLoadSuccessed() {
     mCtrl = View<CurrencyPanelCtrl>();
     mParam = Param<CurrencyParam>();
     helper = std::make_unique<CurrencyPanelEffectHelper>(mCtrl);
-    const Ref<SceneObject> landing = mCtrl->redpackPos;
-    BackendLinks::Get().GetRedPackPos = [landing] { return landing; };
     mCtrl->btn_WithDraw->onClick.AddListener({this, &CurrencyPanelScreen::OnWithDraw});
     EventManagerEx::OnCurrencyDataChanged.AddEventListener({this, &CurrencyPanelScreen::RefreshData});
     GameGlobeData::Instance().UpdatePlayerData();

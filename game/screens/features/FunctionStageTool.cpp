@@ -7,8 +7,8 @@
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
-#include "game/screens/features/FeatureLinks.h"
 #include "game/screens/reward/RedBagGoldAni.h"
+#include "game/screens/tools/UITools.h"
 
 REGISTER_COMPONENT(FunctionStageTool);
 
@@ -42,8 +42,7 @@ void FunctionStageTool::UpdateDayInfo(int remain, double balance) {
 
 void FunctionStageTool::OnDayRewad() {
     if (remain_times <= 0) {
-        if (const auto& toast = FeatureLinks::Get().OpenUIFlapScreen)
-            toast("今日次数已用完");
+        UITools::OpenUIFlapScreen("今日次数已用完");
         return;
     }
     ShowAd();

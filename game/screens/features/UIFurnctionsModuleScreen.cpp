@@ -20,8 +20,9 @@
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/feature/FunctionOpenControl.h"
-#include "game/screens/features/FeatureLinks.h"
+#include "game/screens/hub/MainPanelScreen.h"
 #include "game/screens/reward/RedBagGoldAni.h"
+#include "game/screens/tools/UITools.h"
 
 #include <algorithm>
 
@@ -104,8 +105,8 @@ void UIFurnctionsModuleScreen::OnDayTask(const DayTaskData& data) {
         return;
     const bool claimable = std::ranges::any_of(
         data.data.tasks, [](const DayTaskData::DayTaskItem& task) { return task.recieve_status == 1; });
-    if (const auto& update = FeatureLinks::Get().UpdateTaskStage)
-        update(claimable);
+    if (const auto hub = GameUIManager::Instance().GetUI<MainPanelScreen>())
+        hub->UpdateTaskStage(claimable);
 }
 
 void UIFurnctionsModuleScreen::OnDayRedStage(const DayRedStageData& data) {
@@ -123,8 +124,7 @@ void UIFurnctionsModuleScreen::Update() {
 
 void UIFurnctionsModuleScreen::OnDayRewad() {
     if (remain_times <= 0) {
-        if (const auto& toast = FeatureLinks::Get().OpenUIFlapScreen)
-            toast("今日次数已用完");
+        UITools::OpenUIFlapScreen("今日次数已用完");
         return;
     }
     ShowAd();

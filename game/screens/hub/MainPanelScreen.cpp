@@ -17,8 +17,6 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/GameGlobeData.h"
 #include "game/core/StringTools.h"
-#include "game/core/backend/BackendLinks.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/hub/UIEffectPanel.h"
 #include "game/screens/tools/UITools.h"
@@ -44,11 +42,6 @@ void MainPanelScreen::OnLoadSuccessed() {
     EventManagerEx::OnStageDataChanged.AddEventListener({this, &MainPanelScreen::PageRefresh});
     EventManagerEx::OnGameNextStage.AddEventListener({this, &MainPanelScreen::StageStart});
     GameUIManager::Instance().OpenUI<UIEffectPanel>();
-    const Ref<Button> landing = mCtrl->btn_TopRed;
-    CubeClearLinks::Get().GetRedPacketTarget = [landing]() -> Ref<SceneObject> {
-        return landing ? &landing->Object() : nullptr;
-    };
-    BackendLinks::Get().UpdateScore = Weak([this] { UpdateScore(); });
     mCtrl->bullectCommentToggle->onValueChanged.AddListener({this, &MainPanelScreen::BullectCommentToggle});
     mCtrl->btn_Setting->onClick.AddListener({this, &MainPanelScreen::OnSetting});
     mCtrl->btn_Red->onClick.AddListener({this, &MainPanelScreen::WithdrawClick});
@@ -61,7 +54,10 @@ void MainPanelScreen::OnLoadSuccessed() {
 
 void MainPanelScreen::OnInit() {
     UpdateWechatImage();
-    EventManager::RegSprotoEvent<AutoData>({this, &MainPanelScreen::OnAutoData});
+    // Each restart opens the hub again, which initialises it again; its reply listener is kept once.
+    const Action<const AutoData&> onAutoData{this, &MainPanelScreen::OnAutoData};
+    EventManager::UnRegSprotoEvent<AutoData>(onAutoData);
+    EventManager::RegSprotoEvent<AutoData>(onAutoData);
 }
 
 void MainPanelScreen::OnAutoData(const AutoData& reply) {

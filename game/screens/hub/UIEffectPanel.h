@@ -48,7 +48,6 @@ public:
 
 protected:
     void OnLoadSuccessed() override;
-    void OnClose() override;
 
 private:
     void LoadEffects();

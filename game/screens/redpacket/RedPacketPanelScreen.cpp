@@ -12,13 +12,13 @@
 #include "game/bridge/AdPlayManger.h"
 #include "game/bridge/EncryptionData.h"
 #include "game/bridge/SdkLocalCacal.h"
+#include "game/bridge/SdkMain.h"
 #include "game/bridge/TaAPIHelper.h"
 #include "game/bridge/ZephRNative.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameGlobeData.h"
 #include "game/core/StringTools.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
@@ -236,7 +236,7 @@ void RedPacketPanelScreen::RedpacketDataUpdate(bool bSeeAd) {
         gate.uid = *uid;
     else
         Log::Warning("The user id '{0}' is not a number; the claim is sent without it", userId);
-    const std::string productId = BackendLinks::Get().GetProductId ? BackendLinks::Get().GetProductId() : "";
+    const std::string productId = SdkMain::Instance().sdkConfig.product_id;
     gate.product_id = ParseInt(productId).value_or(0);
     gate.stage_num = Player().stage_num;
     gate.acc_source = Player().acc_source;

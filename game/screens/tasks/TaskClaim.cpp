@@ -2,12 +2,12 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "game/bridge/SdkMain.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/backend/BackendLinks.h"
 
 std::optional<PostDailyTaskItem> TaskClaimBody(int taskId, bool isAdReward) {
     const std::string& userId = GameDataManager::Instance().userInfo.UserID;
-    const std::string productId = BackendLinks::Get().GetProductId ? BackendLinks::Get().GetProductId() : "";
+    const std::string productId = SdkMain::Instance().sdkConfig.product_id;
     const std::optional<int> uid = ParseInt(userId);
     const std::optional<int> product = ParseInt(productId);
     if (!uid || !product) {

@@ -1,7 +1,7 @@
 #include "game/screens/tools/ButtonEx.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/core/board/CubeClearLinks.h"
+#include "game/core/AudioMgr.h"
 
 REGISTER_COMPONENT(ButtonEx);
 
@@ -25,5 +25,5 @@ void ButtonEx::OnPointerUp(PointerEventData& eventData) {
 
 void ButtonEx::OnPointerClick(PointerEventData& eventData) {
     Button::OnPointerClick(eventData);
-    CubeClearLinks::Get().PlaySound("btn");
+    AudioMgr::Instance().PlaySound("btn");
 }

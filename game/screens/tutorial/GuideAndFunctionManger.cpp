@@ -2,7 +2,6 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "framework/ui/GameUIManager.h"
@@ -10,7 +9,6 @@
 #include "game/bridge/AdData.h"
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/features/UIFurnctionsModuleScreen.h"
 #include "game/screens/hub/MainPanelCtrl.h"
@@ -28,30 +26,6 @@ template <class Ctrl>
 Ref<Ctrl> FirstView() {
     const std::vector<Ref<Ctrl>> found = Scene::Get().FindAll<Ctrl>();
     return found.empty() ? nullptr : found.front();
-}
-
-void LinkBoard() {
-    CubeClearLinks& board = CubeClearLinks::Get();
-    // The copies are placed through the canvas's camera.
-    if (!board.GetUICamera)
-        board.GetUICamera = [] { return Ref<Camera>(&GameUIManager::Instance().uiCamera()); };
-    board.GetGuideParent = [] {
-        const std::shared_ptr<GuidePanelScreen> panel = Panel();
-        return panel ? panel->CopyParent() : nullptr;
-    };
-    board.SetGuideTipsStage = [](bool show, Vec3 pos, const std::string& tips) {
-        if (const std::shared_ptr<GuidePanelScreen> panel = Panel())
-            panel->SetGuideTipsStage(show, pos, tips);
-    };
-    board.PlayFigerTips = [](Vec3 pos) {
-        if (const std::shared_ptr<GuidePanelScreen> panel = Panel())
-            panel->PlayFigerTips(pos);
-    };
-    board.GuideClearCube = [] {
-        const std::shared_ptr<GuidePanelScreen> panel = Panel();
-        if (panel && GuideAndFunctionManger::Instance().guideStage == GuideStage::Step102)
-            panel->ClearCube();
-    };
 }
 
 void LinkRedPacket() {
@@ -89,7 +63,6 @@ void LinkTargets() {
 } // namespace
 
 void GuideAndFunctionManger::Init() {
-    LinkBoard();
     LinkRedPacket();
     LinkTargets();
 }

@@ -1,8 +1,8 @@
 #include "game/debug/GMHelper.h"
 
 #include "engine/base/Format.h"
+#include "game/bridge/SdkMain.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/launch/Main.h"
 #include "game/screens/reward/RedBagGoldAni.h"
@@ -47,7 +47,7 @@ protected:
         : ClaimBackend(std::map<std::string, std::string>{
               {"/murn_toka/stages/receive", R"({"status":200,"data":{"money":0.5,"gloden":30}})"}}) {
         Connect();
-        BackendLinks::Get().GetProductId = [] { return std::string("7"); };
+        SdkMain::Instance().sdkConfig.product_id = "7";
         GameDataManager& data = GameDataManager::Instance();
         data.userInfo.UserID = "1000001";
         data.Userdata.stage_num = 3;

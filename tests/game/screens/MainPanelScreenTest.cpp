@@ -6,10 +6,10 @@
 #include "framework/ui/GameUIManager.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/hub/UIEffectPanel.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SoundLog.h"
 
 #include <cmath>
 
@@ -18,7 +18,6 @@ namespace {
 class MainPanelScreenTest : public EngineTest {
 protected:
     MainPanelScreenTest() {
-        CubeClearLinks::Get().PlaySound = [this](const std::string& name) { sounds.push_back(name); };
         manager.OpenUI<MainPanelScreen>();
         RunFrames(30);
         hub = manager.GetUI<MainPanelScreen>();
@@ -30,7 +29,7 @@ protected:
     Camera& camera = manager.uiCamera();
     std::shared_ptr<MainPanelScreen> hub;
     Ref<MainPanelCtrl> view;
-    std::vector<std::string> sounds;
+    SoundLog sounds;
 };
 
 } // namespace
@@ -40,9 +39,6 @@ TEST_F(MainPanelScreenTest, OpensWithTheEffectLayerOutsideTheGameGroup) {
     ASSERT_TRUE(effects);
     EXPECT_NE(view->uIType, EUIType::Game);
     EXPECT_NE(effects->ctrl->uIType, EUIType::Game);
-    // The board's effects and flying red packets go to the effect layer and the hub's top button.
-    EXPECT_EQ(CubeClearLinks::Get().GetEffectView(), Ref<SceneObject>(&effects->ctrl->Object()));
-    EXPECT_EQ(CubeClearLinks::Get().GetRedPacketTarget(), Ref<SceneObject>(&view->btn_TopRed->Object()));
 }
 
 TEST_F(MainPanelScreenTest, RefreshesFromThePlayerRecord) {
@@ -142,7 +138,8 @@ TEST_F(MainPanelScreenTest, RatesAClearedGroupBySize) {
     EventManagerEx::OnShowTips_GameEliminateLevel.BroadcastMessage(12);
     EventManagerEx::OnShowTips_GameEliminateLevel.BroadcastMessage(4);
     EventManagerEx::OnShowTips_GameEliminateLevel.BroadcastMessage(16);
-    EXPECT_THAT(sounds, testing::ElementsAre("Audio2", "Audio3"));
+    RunFrames(2);
+    EXPECT_THAT(sounds.Names(), testing::ElementsAre("Audio2", "Audio3"));
     EXPECT_FALSE(effects->eliminationEvaluation[0]->ActiveSelf());
     EXPECT_FALSE(effects->eliminationEvaluation[1]->ActiveSelf());
     EXPECT_TRUE(effects->eliminationEvaluation[2]->ActiveSelf());
@@ -171,9 +168,16 @@ TEST_F(MainPanelScreenTest, TheSettingsEntryShrinksAndClicks) {
     Input::Get().ReleasePointer(screen);
     engine.RunFor(0.1);
     EXPECT_FLOAT_EQ(button.transform.LocalScale().x, 1);
-    EXPECT_THAT(sounds, testing::ElementsAre("btn"));
+    EXPECT_THAT(sounds.Names(), testing::ElementsAre("btn"));
     // The settings page is another feature's; until it is registered the manager reports it missing.
     log.TakeErrors("there is no screen class \"SettingPanelScreen\"");
+}
+
+TEST_F(MainPanelScreenTest, OpeningTheHubAgainAddsNoListener) {
+    const int listeners = ListenerCount::Total();
+    manager.OpenUI<MainPanelScreen>();
+    RunFrames(30);
+    EXPECT_EQ(ListenerCount::Total(), listeners);
 }
 
 TEST_F(MainPanelScreenTest, TheFingerShowsWhileAutoWithdrawalsAreLeft) {

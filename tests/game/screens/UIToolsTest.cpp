@@ -6,19 +6,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/screens/tools/ButtonEx.h"
 #include "game/screens/tools/UIRollTipMsgBox.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SoundLog.h"
 
 namespace {
 
 class UIToolsTest : public EngineTest {
 protected:
-    UIToolsTest() {
-        CubeClearLinks::Get().PlaySound = [this](const std::string& name) { sounds.push_back(name); };
-        RunFrames(30);
-    }
+    UIToolsTest() { RunFrames(30); }
 
     /// Presses the pointer on the object through the real pointer path; `Release` lets go there.
     Vec3 Press(const SceneObject& target) {
@@ -36,7 +33,7 @@ protected:
     Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
     GameUIManager& manager = GameUIManager::Instance();
     Camera& camera = manager.uiCamera();
-    std::vector<std::string> sounds;
+    SoundLog sounds;
 };
 
 } // namespace
@@ -72,7 +69,7 @@ TEST_F(UIToolsTest, ToastsInABurstEndInAColumnAndGoAfterTwoAndAHalfSeconds) {
 
 TEST_F(UIToolsTest, AButtonShrinksWhilePressedAndClicksWithASound) {
     for (const bool isScale : {true, false}) {
-        sounds.clear();
+        sounds.Clear();
         const Ref<SceneObject> canvas = root->FindDescendant("Screens");
         const Ref<SceneObject> object =
             Build(R"(<ButtonEx name="b" layer="UI" size="200 100"><Image/></ButtonEx>)", canvas);
@@ -88,7 +85,7 @@ TEST_F(UIToolsTest, AButtonShrinksWhilePressedAndClicksWithASound) {
         engine.RunFor(0.1);
         EXPECT_FLOAT_EQ(object->transform.LocalScale().x, 1) << isScale;
         EXPECT_EQ(clicks, 1) << isScale;
-        EXPECT_THAT(sounds, testing::ElementsAre("btn")) << isScale;
+        EXPECT_THAT(sounds.Names(), testing::ElementsAre("btn")) << isScale;
         object->Destroy();
         RunFrames(1);
     }
@@ -102,8 +99,9 @@ TEST_F(UIToolsTest, ARefusedClickStillSounds) {
     object->GetComponent<ButtonEx>()->onClick.AddListener([&clicks] { ++clicks; });
     RunFrames(30);
     Release(Press(*object));
+    RunFrames(2);
     EXPECT_EQ(clicks, 0);
-    EXPECT_THAT(sounds, testing::ElementsAre("btn"));
+    EXPECT_THAT(sounds.Names(), testing::ElementsAre("btn"));
 }
 
 TEST_F(UIToolsTest, FormatsTimes) {

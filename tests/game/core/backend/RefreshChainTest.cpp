@@ -1,14 +1,17 @@
 #include "engine/assets/AssetIndex.h"
+#include "engine/assets/Assets.h"
 #include "framework/core/NetTools.h"
 #include "framework/core/Settings.h"
+#include "framework/ui/GameUIManager.h"
+#include "game/bridge/CloudConfigData.h"
 #include "game/bridge/SdkLocalCacal.h"
+#include "game/bridge/SdkMain.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/core/feature/FunctionOpenControl.h"
+#include "game/screens/hub/MainPanelScreen.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
 #include <fstream>
@@ -30,7 +33,10 @@ protected:
     /// Logs in as a fresh player and lets the refresh run to its end.
     void LogInAndRefresh(bool isAutoDrawOpen, int surprisedStage) {
         FunctionOpenControl::Instance().SetFunctionData(Features(isAutoDrawOpen));
-        BackendLinks::Get().GetAdData = [surprisedStage](int position) { return position == 601 ? surprisedStage : 0; };
+        // The surprise packet opens from the cloud value of ad position 601.
+        auto cloud = std::make_shared<CloudConfigData>();
+        cloud->data.CloudConfig = {{.cloud_interval = surprisedStage, .cloud_position = 601, .is_default = 1}};
+        GameDataManager::Instance().configDic["CloudConfig"] = cloud;
         Game::EventManager::OnStartGame.AddEventListener(Action<>([this] { ++startedGames; }));
         GetGameDataControl::Instance().InitData();
         Settle();
@@ -41,7 +47,7 @@ protected:
 
 TEST_F(RefreshChainTest, TheHeadersComeInOrderFromTheSdkCacheElseTheFallbacks) {
     Settings::Instance().fallback_user_id = "7654321";
-    BackendLinks::Get().GetProductId = [] { return std::string("30021"); };
+    SdkMain::Instance().sdkConfig.product_id = "30021";
     GetGameDataControl::CreateInstance();
     EXPECT_EQ(NetTools::httpHeaderDic, (std::vector<HttpHeader>{{"Content-Type", "application/json"},
                                                                 {"productId", "30021"},
@@ -53,8 +59,7 @@ TEST_F(RefreshChainTest, TheHeadersComeInOrderFromTheSdkCacheElseTheFallbacks) {
     SdkDataSet sdk;
     sdk.version = "2.3.1";
     SdkLocalCacal::Instance().SetSdkData(sdk);
-    BackendLinks::Get().GetChanel = [] { return std::optional<std::string>("huawei"); };
-    BackendLinks::Get().GetProductId = [] { return std::string("30021"); };
+    SdkMain::Instance().chanel = "huawei";
     NetTool::SetHttpHeader();
     EXPECT_EQ(NetTools::httpHeaderDic, (std::vector<HttpHeader>{{"Content-Type", "application/json"},
                                                                 {"productId", "30021"},
@@ -102,16 +107,18 @@ TEST_F(RefreshChainTest, WithAutoWithdrawalOffTheLuckyDrawIsPostedTwice) {
 TEST_F(RefreshChainTest, TheScoreCountsAtOnceAndItsReplyRefreshesTheHub) {
     GetGameDataControl::CreateInstance();
     LogInAndRefresh(false, 0);
-    int scoreRefreshes = 0;
-    BackendLinks::Get().UpdateScore = [&scoreRefreshes] { ++scoreRefreshes; };
+    const Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
+    GameUIManager::Instance().OpenUI<MainPanelScreen>();
+    RunFrames(5);
+    const Ref<Text> score = GameUIManager::Instance().GetUI<MainPanelScreen>()->View<MainPanelCtrl>()->Txt_Score;
+    score->text = "unchanged";
     PlayerGameData& record = GameDataManager::Instance().Userdata;
     const int before = record.current_source;
-    // The board posts its clears' scores through its link.
-    CubeClearLinks::Get().AddScoreData(40);
+    GetGameDataControl::Instance().AddScoreData(40);
     EXPECT_EQ(record.current_source, before + 40);
-    EXPECT_EQ(scoreRefreshes, 0);
+    EXPECT_EQ(score->text, "unchanged") << "the hub shows the score once the backend has taken it";
     Settle();
-    EXPECT_EQ(scoreRefreshes, 1);
+    EXPECT_EQ(score->text, "当前：" + std::to_string(before + 40));
     // The backend took the token and counted the score.
     GetGameDataControl::Instance().UpdatePlayerData();
     Settle();

@@ -6,20 +6,31 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "framework/core/PoolManager.h"
+#include "framework/core/SoundPlayer.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/backend/NetToolConst.h"
 #include "game/core/board/ClearConfigData.h"
 #include "game/core/board/CubeAnimationController.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/core/board/CubeItem.h"
 #include "game/core/board/GameCubeCollect.h"
+#include "game/screens/hub/MainPanelScreen.h"
+#include "game/screens/hub/UIEffectPanel.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
+#include "game/screens/tutorial/GuidePanelScreen.h"
+#include "tests/game/bridge/FakeSdk.h"
+#include "tests/game/screens/ClaimBackend.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SoundLog.h"
 
 #include <cmath>
+#include <regex>
 
 namespace {
 
@@ -30,27 +41,53 @@ double Frames(double seconds) {
     return std::ceil(seconds / frame - 1e-6) * frame;
 }
 
-/// A board from the game's template, with the calls that it makes into the rest of the game recorded.
-class CubeClearControlTest : public EngineTest {
-protected:
-    struct Call {
+/// Each score that the game posts, with the game time at which it went out.
+class ScorePosts final : LogSink {
+public:
+    struct Post {
         std::string name;
         double time;
     };
 
-    CubeClearControlTest() {
-        CubeClearLinks& links = CubeClearLinks::Get();
+    ScorePosts() { Log::Attach(*this); }
+    ~ScorePosts() override { Log::Detach(*this); }
+
+    std::vector<Post> posts;
+
+private:
+    void Write(LogLevel /*level*/, std::string_view line) override {
+        static const std::regex score(NetToolConst::UPDATE_SCORE + "--\tPost:\\{\"source\":(-?\\d+)");
+        std::cmatch found;
+        if (std::regex_search(line.data(), line.data() + line.size(), found, score))
+            posts.push_back({found[1].str(), Time::Get().GameTime()});
+    }
+};
+
+/// A board from the game's template, against a backend that takes the scores and refuses the rest, with the
+/// analytics, the sounds and the score posts that the board makes recorded.
+class CubeClearControlTest : public ClaimBackend, public EngineTest {
+protected:
+    using Call = SoundLog::Sound;
+
+    CubeClearControlTest() : ClaimBackend({{NetToolConst::UPDATE_SCORE, R"({"status":200})"}}) {
+        Connect();
         GameDataManager::Instance().Userdata.stage_num = 3;
-        links.PlaySound = [this](const std::string& name) { sounds.push_back({name, Now()}); };
-        links.Track = [this](const std::string& name, const Json& properties) {
-            tracked.push_back(name + " " + properties.ToString());
-        };
-        links.AddScoreData = [this](int score) { scores.push_back({std::to_string(score), Now()}); };
-        links.SetCurrencyData = [this](int, int count) { rewards.push_back(count); };
         Game::EventManager::OnCubeClearAni.AddEventListener([this](int count) { cleared.push_back(count); });
+        // Loaded sounds play at once, so that each is heard when the board asks for it.
+        for (const char* name : {"starDown", "clearStar", "levelPass"})
+            SoundPlayer::Instance().GetAudioClip(name, {});
+        RunFrames(2);
     }
 
     static double Now() { return Time::Get().GameTime(); }
+
+    /// The analytics events so far, as "name properties".
+    std::vector<std::string> Tracked() const {
+        std::vector<std::string> events;
+        for (const FakeSdk::Event& event : sdk->Events())
+            events.push_back(event.name + " " + event.properties);
+        return events;
+    }
 
     /// Fills the board and lets every tile land.
     void Fill() {
@@ -77,21 +114,17 @@ protected:
         trigger->OnPointerUp(pointer);
     }
 
-    std::vector<Call> Sounds(const std::string& name) const {
-        std::vector<Call> found;
-        for (const Call& call : sounds)
-            if (call.name == name)
-                found.push_back(call);
-        return found;
-    }
+    std::vector<Call> Sounds(const std::string& name) const { return sounds.Of(name); }
 
     // The level's end asks the backend to verify the stage, and shows a dialog when it cannot.
     Ref<SceneObject> uiRoot = Assets::Get().Instantiate("framework/UIRoot");
     Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
     Ref<CubeClearControl> board = boardObject->GetComponent<CubeClearControl>();
-    std::vector<Call> sounds, scores;
-    std::vector<std::string> tracked;
-    std::vector<int> rewards, cleared;
+    std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
+    SoundLog sounds;
+    ScorePosts scorePosts;
+    std::vector<ScorePosts::Post>& scores = scorePosts.posts;
+    std::vector<int> cleared;
 };
 
 // Red tiles down the columns from the top left; elsewhere yellow and blue alternate, but for a purple pair at the
@@ -113,8 +146,8 @@ std::vector<std::string> WithRed(int count) {
 TEST_F(CubeClearControlTest, FillsEveryCellWithTheLevelsTwoKindsAndThenTakesTaps) {
     board->GameBegin();
     EXPECT_FALSE(board->bIsClick);
-    EXPECT_EQ(tracked, (std::vector<std::string>{R"(level_start {"level_id":3})",
-                                                 R"(level_begins {"level_id":3,"level_name":"关卡开始3"})"}));
+    EXPECT_EQ(Tracked(), (std::vector<std::string>{R"(level_start {"level_id":3})",
+                                                   R"(level_begins {"level_id":3,"level_name":"关卡开始3"})"}));
     engine.RunFor(1);
     EXPECT_FALSE(board->bIsClick) << "the fill still runs";
     engine.RunFor(2);
@@ -150,7 +183,7 @@ TEST_F(CubeClearControlTest, ClearsTileByTileAndCompletesWhenTheLastTileLeaves) 
         Fill();
         Paint(WithRed(test.count));
         const Ref<GameCubeCollect> other = board->At({5, 8});
-        sounds.clear(), scores.clear();
+        sounds.Clear(), scores.clear();
         Tap({0, 1});
         const double start = Now();
         const double step = Frames(test.interval);
@@ -176,11 +209,14 @@ TEST_F(CubeClearControlTest, ClearsTileByTileAndCompletesWhenTheLastTileLeaves) 
         EXPECT_TRUE(board->bIsClick);
         EXPECT_TRUE(board->CubeRemoveDict.empty());
         EXPECT_EQ(cleared.back(), test.count);
-        EXPECT_EQ(rewards.back(), test.count);
         EXPECT_FALSE(board->At({0, 1})) << "the red tiles have gone";
     }
+    const std::vector<std::string> tracked = Tracked();
     EXPECT_EQ(tracked[2], R"(clear_star {"star_tap":3})") << "the first clear is reported once";
     EXPECT_EQ(tracked.size(), 3 + 2 * 2);
+    EXPECT_EQ(log.Count(R"(埋点 事件clear_star:{"star_tap":3})"), 1);
+    // The backend has taken every score.
+    EXPECT_THAT(Bodies(), testing::SizeIs(3));
 }
 
 TEST_F(CubeClearControlTest, RefusesATapOnATileWithoutANeighbourOfItsKind) {
@@ -205,10 +241,10 @@ TEST_F(CubeClearControlTest, EndsTheLevelASecondAfterNoGroupIsLeft) {
     EXPECT_NEAR(Sounds("levelPass")[0].time - begun, Frames(board->FillTime - 0.07) + 1, 1.5 * frame);
 
     // A board cleared to nothing.
-    sounds.clear();
+    sounds.Clear();
     board->xColumn = 2;
     Fill();
-    sounds.clear();
+    sounds.Clear();
     Paint({"RR"});
     Tap({0, 1});
     const double tapped = Now();
@@ -243,29 +279,28 @@ TEST_F(CubeClearControlTest, HintsTheLargestGroupOnceTheBoardIsIdle) {
 
 namespace {
 
-/// The same board with the tile table, a clear effect for red tiles only, the effect layer and the hub's landing
-/// button.
+/// The same board with the tile table, a clear effect for red tiles only, and the hub open with its effect layer.
 class CubeClearEffectTest : public CubeClearControlTest {
 protected:
     CubeClearEffectTest() {
         for (const char* name : {"fox", "whale", "owl", "chick", "frog"})
-            table.data.ClearConfig.push_back({.is_use = 1, .spirit_name = name});
-        table.data.ClearConfig.insert(table.data.ClearConfig.begin() + 1, {.is_use = 0, .spirit_name = "unused"});
-        table.data.ClearConfig[0].clear_effect = "Boom";
+            table->data.ClearConfig.push_back({.is_use = 1, .spirit_name = name});
+        table->data.ClearConfig.insert(table->data.ClearConfig.begin() + 1, {.is_use = 0, .spirit_name = "unused"});
+        table->data.ClearConfig[0].clear_effect = "Boom";
+        GameDataManager::Instance().configDic["ClearConfig"] = table;
         boom->SetActive(false);
-        target->transform.SetPosition({2, 4, 0});
-        CubeClearLinks& links = CubeClearLinks::Get();
-        links.GetClearConfig = [this] { return &table; };
-        links.GetClearEffect = [this](const std::string& name) { return name == "Boom" ? boom : nullptr; };
-        links.GetEffectView = [this] { return effectView; };
-        links.GetRedPacketTarget = [this] { return target; };
+        GameUIManager& ui = GameUIManager::Instance();
+        ui.OpenUI<MainPanelScreen>();
+        RunFrames(30);
+        const auto effects = ui.GetUI<UIEffectPanel>();
+        effects->desEffectAnimalList["Boom"] = boom;
+        effectView = &effects->View<UIEffectPanelCtrl>()->Object();
         Game::EventManager::OnRedpackFlyToCurrencyCB.AddEventListener([this] { landings.push_back(Now()); });
     }
 
-    ClearConfigData table;
+    std::shared_ptr<ClearConfigData> table = std::make_shared<ClearConfigData>();
     Ref<SceneObject> boom = SceneObject::Create("Boom");
-    Ref<SceneObject> effectView = SceneObject::Create("effectView");
-    Ref<SceneObject> target = SceneObject::Create("btn_TopRed");
+    Ref<SceneObject> effectView;
     std::vector<double> landings;
 };
 
@@ -344,37 +379,37 @@ TEST_F(CubeClearEffectTest, TilesShowTheSpriteOfTheirKindBehindFallingTiles) {
 
 TEST_F(CubeClearEffectTest, TheGuideShowsCopiesOfTheHintedGroupThatClearItWhenTapped) {
     Fill();
-    std::vector<std::string> rows = WithRed(3);
-    Paint(rows);
-    const Ref<SceneObject> guide = Build(R"(<Canvas name="guide" size="750 1624"/>)");
-    std::vector<std::string> guideCalls;
-    CubeClearLinks& links = CubeClearLinks::Get();
-    links.GetGuideParent = [guide] { return guide; };
-    links.SetGuideTipsStage = [&](bool isShown, Vec3 at, const std::string& text) {
-        guideCalls.push_back(Format("tip {0} {1} {2} {3}", isShown, at.x, at.y, text));
-    };
-    links.PlayFigerTips = [&](Vec3 at) { guideCalls.push_back(Format("finger {0} {1}", at.x, at.y)); };
-    links.GuideClearCube = [&] { guideCalls.push_back("cleared"); };
+    Paint(WithRed(3));
+    GuideAndFunctionManger::Instance().guideStage = GuideStage::Step102;
+    GameUIManager::Instance().OpenUI<GuidePanelScreen>();
+    const Ref<GuidePanelCtrl> guide = GameUIManager::Instance().GetUI<GuidePanelScreen>()->View<GuidePanelCtrl>();
+    const Ref<SceneObject> copies = guide->obj_Parent;
+    for (int frame = 0; frame < 30 && copies->ChildCount() == 0; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(copies->ChildCount(), 3);
     board->bIsClick = false;
 
-    board->GuideIconLoad();
-    ASSERT_EQ(guide->ChildCount(), 3);
-    const Ref<SceneObject> last = guide->Child(2);
-    const Vec2 finger = last->transform.AnchoredPosition() + Vec2(40, -50);
-    EXPECT_EQ(guideCalls, (std::vector<std::string>{"tip True -36 354 " + board->documentConfig[0],
-                                                    Format("finger {0} {1}", finger.x, finger.y)}));
-    const Ref<CubeItem> copy = guide->Child(0)->GetComponent<CubeItem>();
+    EXPECT_TRUE(guide->obj_GuideTips->ActiveSelf());
+    EXPECT_EQ(guide->obj_GuideTips->transform.AnchoredPosition(), Vec2(-36, 354));
+    EXPECT_EQ(guide->Txt_Tips->text, board->documentConfig[0]);
+    // The finger starts at the last copy and bobs a few units from there.
+    const Vec2 finger = copies->Child(2)->transform.AnchoredPosition() + Vec2(40, -50);
+    EXPECT_TRUE(guide->GuideTips->ActiveSelf());
+    EXPECT_NEAR(glm::distance(guide->GuideTips->transform.AnchoredPosition(), finger), 0, 9);
+    const Ref<CubeItem> copy = copies->Child(0)->GetComponent<CubeItem>();
     EXPECT_EQ(copy->gameCube, board->At({0, 1}));
-    EXPECT_EQ(guide->Child(0)->Child(0)->GetComponent<Image>()->sprite,
+    EXPECT_EQ(copies->Child(0)->Child(0)->GetComponent<Image>()->sprite,
               board->At({0, 1})->obj_Cube->GetComponent<SpriteRenderer>()->sprite);
 
     PointerEventData pointer;
     copy->OnPointerUp(pointer);
-    EXPECT_EQ(guideCalls.size(), 2) << "an unarmed copy takes no tap";
+    EXPECT_TRUE(board->CubeRemoveDict.empty()) << "an unarmed copy takes no tap";
+    EXPECT_EQ(Preferences::Get().GetInt("FreshGuideConfig102"), 0);
     copy->OnPointerEnter(pointer);
     copy->OnPointerUp(pointer);
-    EXPECT_EQ(guideCalls.back(), "cleared");
     EXPECT_EQ(board->CubeRemoveDict.size(), 3) << "the guide clears even while the board takes no taps";
+    EXPECT_EQ(Preferences::Get().GetInt("FreshGuideConfig102"), 1) << "the clear step is over";
+    EXPECT_THAT(Tracked(), testing::Contains(R"(freshman_step_1 {"freshman_sop":0})"));
 }
 
 TEST_F(CubeClearControlTest, ARealTapOnAGroupClearsIt) {

@@ -3,39 +3,67 @@
 #include "engine/scene/Camera.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/UIRegister.h"
+#include "game/bridge/SdkMain.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GeneralConfig.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/board/CubeClearControl.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/core/board/GameCubeCollect.h"
+#include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
+#include "game/screens/hub/MainPanelScreen.h"
+#include "tests/game/bridge/FakeSdk.h"
+#include "tests/game/screens/ClaimBackend.h"
 #include "tests/support/EngineTest.h"
-
-#include <fmt/format.h>
 
 namespace {
 
-/// The game's board with its level flow, and every call that the flow makes into the rest of the game recorded.
-class CubeLevelFlowTest : public EngineTest {
+/// The game's board with its level flow, against a backend that takes the clear rewards and refuses the rest; the
+/// analytics events reach the account SDK.
+class CubeLevelFlowTest : public ClaimBackend, public EngineTest {
 protected:
-    CubeLevelFlowTest() {
-        CubeClearLinks& links = CubeClearLinks::Get();
+    CubeLevelFlowTest()
+        : ClaimBackend({{std::string(CurrencyPanelScreen::rewardUrl), R"({"message":"","status":200,"data":{}})"}}) {
+        Connect();
         GameDataManager::Instance().Userdata.stage_num = 3;
         GameDataManager::Instance().Userdata.acc_source = 420;
-        links.Track = [this](const std::string& name, const Json& properties) {
-            heard.push_back(name + " " + properties.ToString());
-        };
-        links.SetCurrencyData = [this](int reward, int count) {
-            heard.push_back(fmt::format("SetData {} {}", reward, count));
-        };
-        BackendLinks::Get().GetProductId = [] { return std::string("7021"); };
-        links.OpenRedPacketPanel = [this](const Json& data) { heard.push_back("red packet " + data.ToString()); };
-        links.CheckGuideStage = [this] { heard.emplace_back("CheckGuideStage"); };
+        SdkMain::Instance().sdkConfig.product_id = "7021";
         Game::EventManager::OnCostomsRed.AddEventListener([this] { heard.emplace_back("OnCostomsRed"); });
         Game::EventManager::OnStartAni.AddEventListener([this] { heard.emplace_back("OnStartAni"); });
+    }
+
+    /// The analytics events so far, as "name properties".
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        for (const FakeSdk::Event& event : sdk->Events())
+            events.push_back(event.name + " " + event.properties);
+        return events;
+    }
+
+    /// Opens the hub and the currency bar, which takes each clear's reward.
+    void OpenCurrencyBar() {
+        manager.OpenUI<MainPanelScreen>();
+        manager.OpenUI<CurrencyPanelScreen>();
+        RunFrames(30);
+    }
+
+    /// What the currency bar made of the last clear: the tiles it posted and the reward that rose at the hub.
+    std::string LastReward() {
+        const std::vector<std::string> posted = Bodies();
+        const auto hub = manager.GetUI<MainPanelScreen>()->View<MainPanelCtrl>();
+        std::string tip = "no tip";
+        for (const auto& child : hub->btn_TopDraw->Object().Children())
+            if (child->name == "obj_TxtTips")
+                tip = child->GetComponentInChildren<Text>()->text;
+        return (posted.empty() ? "no post" : Json::Parse(posted.back())["star"].ToString()) + " tiles, " + tip;
+    }
+
+    /// A clear of `tiles` tiles handed to the bar, once its reward has risen.
+    std::string Clear(int tiles) {
+        board->ClearCubeCheck(tiles);
+        engine.RunFor(CurrencyPanelScreen::tipDelay + 0.1);
+        return LastReward();
     }
 
     void SetRewardRows(const std::vector<std::pair<std::string, double>>& rows) {
@@ -65,6 +93,7 @@ protected:
     Camera& camera = manager.uiCamera();
     Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
     Ref<CubeClearControl> board = boardObject->GetComponent<CubeClearControl>();
+    std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
     std::vector<std::string> heard;
 };
 
@@ -77,15 +106,14 @@ TEST_F(CubeLevelFlowTest, TheClearRewardDividesByTheLastRowThatCoversTheStage) {
         std::string shown;
     };
     // [1,5] divides by 1 and [5,10] by 3; the empty range and the malformed one never apply.
-    const Case cases[] = {{1, 2, "SetData 15 2"},   {2, 3, "SetData 30 3"},    {4, 4, "SetData 50 4"},
-                          {5, 10, "SetData 91 10"}, {10, 10, "SetData 91 10"}, {11, 4, "SetData 0 4"},
-                          {0, 2, "SetData 0 2"}};
+    const Case cases[] = {{1, 2, "2 tiles, +15"},   {2, 3, "3 tiles, +30"},    {4, 4, "4 tiles, +50"},
+                          {5, 10, "10 tiles, +91"}, {10, 10, "10 tiles, +91"}, {11, 4, "4 tiles, +0"},
+                          {0, 2, "2 tiles, +0"}};
     SetRewardRows({{"[1,5]", 1}, {"[5,10]", 3}, {"", 7}, {"[x,20]", 7}, {"[12]", 7}});
+    OpenCurrencyBar();
     for (const Case& test : cases) {
-        heard.clear();
         GameDataManager::Instance().Userdata.stage_num = test.stage;
-        board->ClearCubeCheck(test.tiles);
-        EXPECT_THAT(heard, testing::ElementsAre(test.shown)) << test.stage;
+        EXPECT_EQ(Clear(test.tiles), test.shown) << test.stage;
     }
     GameDataManager::Instance().Userdata.stage_num = 7;
     EXPECT_EQ(board->GetCubeClearInfo(false), 30);
@@ -95,11 +123,18 @@ TEST_F(CubeLevelFlowTest, TheClearRewardDividesByTheLastRowThatCoversTheStage) {
 }
 
 TEST_F(CubeLevelFlowTest, AStageWithoutAPositiveDivisorShowsNoRewardAndIsStillHandedOn) {
+    OpenCurrencyBar();
     SetRewardRows({{"[1,9]", 0}});
-    board->ClearCubeCheck(6);
+    EXPECT_EQ(Clear(6), "6 tiles, +0");
     SetRewardRows({{"[1,9]", -2}});
-    board->ClearCubeCheck(6);
-    EXPECT_THAT(heard, testing::ElementsAre("SetData 0 6", "SetData 0 6"));
+    EXPECT_EQ(Clear(5), "5 tiles, +0");
+
+    // Without the currency bar the clear goes nowhere, and nothing fails.
+    manager.CloseUI<CurrencyPanelScreen>();
+    RunFrames(30);
+    board->ClearCubeCheck(4);
+    engine.RunFor(2);
+    EXPECT_EQ(Bodies().size(), 2);
 }
 
 TEST_F(CubeLevelFlowTest, StartsALevelWithTheServersTimingsAndBuildsTheBoardLater) {
@@ -127,10 +162,13 @@ TEST_F(CubeLevelFlowTest, StartsALevelWithTheServersTimingsAndBuildsTheBoardLate
 
     engine.RunFor(1.3);
     EXPECT_TRUE(board->Cubes.empty() || !board->Cubes[0]) << "the board is built 1.35 s after the start";
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(log.Count("新手步骤"), 0);
     engine.RunFor(0.1);
-    EXPECT_THAT(heard,
-                testing::ElementsAre("OnCostomsRed", "OnStartAni", R"(level_start {"level_id":3})",
-                                     R"(level_begins {"level_id":3,"level_name":"关卡开始3"})", "CheckGuideStage"));
+    EXPECT_THAT(Events(), testing::ElementsAre(R"(level_start {"level_id":3})",
+                                               R"(level_begins {"level_id":3,"level_name":"关卡开始3"})"));
+    EXPECT_EQ(log.Count("新手步骤"), 1) << "the fresh-player guide looks at the new board";
+    EXPECT_THAT(heard, testing::ElementsAre("OnCostomsRed", "OnStartAni"));
 }
 
 TEST_F(CubeLevelFlowTest, ALevelWithoutTheGeneralTableKeepsTheDefaultTimings) {
@@ -144,11 +182,12 @@ TEST_F(CubeLevelFlowTest, TheLevelEndClearsTheFlagsAndTracksThePassInOrder) {
     board->GameOver();
     EXPECT_FALSE(board->bRestGame || board->bIsClick || board->bIsTips);
     EXPECT_FALSE(board->bClickCube);
-    EXPECT_THAT(heard, testing::ElementsAre(R"(star_destory {"level_id":3})"));
+    EXPECT_THAT(Events(), testing::ElementsAre(R"(star_destory {"level_id":3})"));
     engine.RunFor(1.1);
-    EXPECT_THAT(heard, testing::ElementsAre(
-                           R"(star_destory {"level_id":3})", R"(user_first_level_pass_3 {"user_first_level_pass_3":0})",
-                           R"(level_end {"level_id":3})", R"(level_over {"level_id":3,"level_name":"关卡结束3"})"));
+    EXPECT_THAT(Events(), testing::ElementsAre(R"(star_destory {"level_id":3})",
+                                               R"(user_first_level_pass_3 {"user_first_level_pass_3":0})",
+                                               R"(level_end {"level_id":3})",
+                                               R"(level_over {"level_id":3,"level_name":"关卡结束3"})"));
     // The body carries uid 0 and no token.
     EXPECT_EQ(log.Count(R"({"uid":0,"product_id":7021,"stage_num":3,"acc_source":420,"is_excitation":false,"st":)"), 1);
     RunFrames(5);
@@ -158,8 +197,8 @@ TEST_F(CubeLevelFlowTest, TheLevelEndClearsTheFlagsAndTracksThePassInOrder) {
 TEST_F(CubeLevelFlowTest, FromStageSixTheFirstLevelsEventIsNotSent) {
     GameDataManager::Instance().Userdata.stage_num = 6;
     EndLevel();
-    EXPECT_THAT(heard, testing::ElementsAre(R"(star_destory {"level_id":6})", R"(level_end {"level_id":6})",
-                                            R"(level_over {"level_id":6,"level_name":"关卡结束6"})"));
+    EXPECT_THAT(Events(), testing::ElementsAre(R"(star_destory {"level_id":6})", R"(level_end {"level_id":6})",
+                                               R"(level_over {"level_id":6,"level_name":"关卡结束6"})"));
     RunFrames(5);
     log.TakeErrors("连接失败");
 }
@@ -183,7 +222,11 @@ TEST_F(CubeLevelFlowTest, TheTilesLeftAtTheLevelsEndFlashAwayBeforeTheBanner) {
 TEST_F(CubeLevelFlowTest, ALevelStartedAgainAfterARestartRunsAlone) {
     // Restarted while the last start waits, and while the fill runs.
     for (const double before : {0.5, 1.35 + 0.6}) {
-        heard.clear();
+        const auto starts = [this] {
+            const std::vector<std::string> events = Events();
+            return std::count(events.begin(), events.end(), R"(level_start {"level_id":3})");
+        };
+        const auto startsBefore = starts();
         board->bRestGame = false;
         board->StartGame();
         engine.RunFor(before);
@@ -191,8 +234,7 @@ TEST_F(CubeLevelFlowTest, ALevelStartedAgainAfterARestartRunsAlone) {
         board->StartGame();
         engine.RunFor(1.35 + 3);
         EXPECT_EQ(board->obj_Cube->ChildCount(), 64) << before;
-        EXPECT_EQ(std::count(heard.begin(), heard.end(), R"(level_start {"level_id":3})"), before < 1 ? 1 : 2)
-            << before;
+        EXPECT_EQ(starts() - startsBefore, before < 1 ? 1 : 2) << before;
         for (int x = 0; x < board->xColumn; ++x)
             for (int y = 1; y <= board->yRow; ++y)
                 EXPECT_TRUE(board->At({x, y})) << x << "," << y;

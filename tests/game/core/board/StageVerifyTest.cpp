@@ -4,12 +4,11 @@
 #include "framework/ui/GameUIManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/board/CubeClearControl.h"
-#include "game/core/board/CubeClearLinks.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
 #include "game/screens/loading/LoadingPanelScreen.h"
+#include "game/screens/redpacket/RedPacketPanelScreen.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
 namespace {
@@ -18,7 +17,6 @@ namespace {
 class StageVerifyTest : public GameBackendTest {
 protected:
     StageVerifyTest() {
-        CubeClearLinks::Get().OpenRedPacketPanel = [this](const Json& data) { opened.push_back(data); };
         GetGameDataControl::Instance().InitData();
         Settle();
     }
@@ -50,7 +48,6 @@ protected:
     Camera& camera = ui.uiCamera();
     Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
     Ref<CubeClearControl> board = boardObject->GetComponent<CubeClearControl>();
-    std::vector<Json> opened;
 };
 
 } // namespace
@@ -59,8 +56,12 @@ TEST_F(StageVerifyTest, APlayedStageOpensTheRedPacketWithTheReply) {
     const int stage = GameDataManager::Instance().Userdata.stage_num;
     Score();
     EndLevel();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].Find("reward") && opened[0].Find("actual_reward") && opened[0].Find("create_time"));
+    const auto redPacket = ui.GetUI<RedPacketPanelScreen>();
+    ASSERT_TRUE(redPacket);
+    // The red packet takes the amounts and the time of the reply, not the defaults of an empty one.
+    const auto shown = redPacket->Param<RedPacketParam>();
+    EXPECT_GT(shown->create_time, 0);
+    EXPECT_GT(shown->reward, 0);
     GetGameDataControl::Instance().UpdatePlayerData();
     Settle();
     EXPECT_EQ(GameDataManager::Instance().Userdata.stage_num, stage + 1) << "the backend has passed the stage";
@@ -69,7 +70,7 @@ TEST_F(StageVerifyTest, APlayedStageOpensTheRedPacketWithTheReply) {
 TEST_F(StageVerifyTest, ARefusedVerificationCanBeSentAgainOrRestartTheGame) {
     // Without a score the backend refuses the stage.
     EndLevel();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(ui.IsHasUI<RedPacketPanelScreen>());
     RunFrames(30);
     auto dialog = ui.GetUI<BreakOffPanelScreen>();
     ASSERT_TRUE(dialog);
@@ -79,7 +80,7 @@ TEST_F(StageVerifyTest, ARefusedVerificationCanBeSentAgainOrRestartTheGame) {
     Score();
     Tap(*dialog->View<BreakOffPanelCtrl>()->Object().FindDescendant("Begin_btn"));
     Settle();
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(ui.IsHasUI<RedPacketPanelScreen>());
     EXPECT_FALSE(ui.IsHasUI<BreakOffPanelScreen>());
 
     // Exit starts the game again from the loading screen.

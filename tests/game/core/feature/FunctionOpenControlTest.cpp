@@ -1,8 +1,8 @@
 #include "game/core/feature/FunctionOpenControl.h"
 
+#include "game/bridge/CloudConfigData.h"
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/backend/BackendLinks.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -88,7 +88,11 @@ TEST_F(FunctionOpenControlTest, TheSurprisePacketIsDueFromItsCloudStage) {
         bool due;
     } cases[] = {{0, 5, false}, {6, 5, false}, {6, 6, true}, {-1, 9, false}};
     for (const auto& c : cases) {
-        BackendLinks::Get().GetAdData = [&c](int position) { return position == 601 ? c.cloud : 0; };
+        // The cloud value of ad position 601 comes from the cached table, as the ads read it.
+        auto cloud = std::make_shared<CloudConfigData>();
+        cloud->data.CloudConfig = {{.cloud_interval = 99, .cloud_position = 602, .is_default = 1},
+                                   {.cloud_interval = c.cloud, .cloud_position = 601, .is_default = 1}};
+        GameDataManager::Instance().configDic["CloudConfig"] = cloud;
         stage = c.stage;
         EXPECT_EQ(control.GetSurprisedOpenStage(), c.due) << c.cloud << " at stage " << c.stage;
     }

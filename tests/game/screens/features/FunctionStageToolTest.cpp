@@ -1,7 +1,9 @@
 #include "game/screens/features/FunctionStageTool.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
-#include "game/screens/features/FeatureLinks.h"
+#include "framework/ui/GameUIManager.h"
+#include "game/screens/tools/UIRollTipMsgBox.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/support/EngineTest.h"
 
@@ -9,13 +11,17 @@ namespace {
 
 class FunctionStageToolTest : public EngineTest {
 protected:
-    FunctionStageToolTest() {
-        FeatureLinks& links = FeatureLinks::Get();
-        links.OpenUIFlapScreen = [this](const std::string& text) { heard.push_back("toast " + text); };
+    /// The texts of the toasts on screen, oldest first.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
+        if (const auto host = GameUIManager::Instance().GetUI<UIRollTipMsgBox>())
+            for (const auto& toast : host->GetSubScreens<UIFlapScreen>())
+                texts.push_back(toast->View<UIFlapScreenCtrl>()->tmpContent[0]->text);
+        return texts;
     }
 
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
-    std::vector<std::string> heard;
+    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
 };
 
 } // namespace
@@ -35,7 +41,7 @@ TEST_F(FunctionStageToolTest, TheClaimButtonToastsOrTracksAndNeverPlaysAnAd) {
     tool.btn_DayRewad->onClick.Invoke();
     tool.remain_times = 2;
     tool.btn_DayRewad->onClick.Invoke();
-    EXPECT_THAT(heard, testing::ElementsAre("toast 今日次数已用完"));
+    EXPECT_THAT(Toasts(), testing::ElementsAre("今日次数已用完"));
     EXPECT_EQ(sdk->Events(),
               (std::vector<FakeSdk::Event>{{"daily_repack_click", R"({"redpack_reward":"","reward_counts":2})"}}));
 }

@@ -14,8 +14,9 @@
 #include "game/core/backend/LevelRewadData.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/feature/FunctionOpenControl.h"
-#include "game/screens/features/FeatureLinks.h"
+#include "game/screens/hub/MainPanelScreen.h"
 #include "game/screens/reward/AcquirePanelScreen.h"
+#include "game/screens/tools/UIRollTipMsgBox.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
@@ -29,9 +30,6 @@ class UIFurnctionsModuleScreenTest : public ClaimBackend, public EngineTest {
 protected:
     UIFurnctionsModuleScreenTest() : ClaimBackend({{claimPath, R"({"status":200,"data":{"reward":"1.25"}})"}}) {
         Connect();
-        FeatureLinks& links = FeatureLinks::Get();
-        links.OpenUIFlapScreen = [this](const std::string& text) { heard.push_back("toast " + text); };
-        links.UpdateTaskStage = [this](bool claimable) { heard.push_back(Format("task {0}", claimable)); };
         FunctionrData table;
         for (const int id : {101, 102, 103})
             table.data.FunctionConfig.push_back({id, "", 1, id - 100, "", 0, 0});
@@ -80,6 +78,15 @@ protected:
                 view->btn_DayBox->Object().ActiveSelf()};
     }
 
+    /// The texts of the toasts on screen, oldest first.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
+        if (const auto host = GameUIManager::Instance().GetUI<UIRollTipMsgBox>())
+            for (const auto& toast : host->GetSubScreens<UIFlapScreen>())
+                texts.push_back(toast->View<UIFlapScreenCtrl>()->tmpContent[0]->text);
+        return texts;
+    }
+
     std::vector<std::string> Events() const {
         std::vector<std::string> events;
         for (const FakeSdk::Event& event : sdk->Events())
@@ -94,7 +101,6 @@ protected:
     Camera& camera = manager.uiCamera();
     std::shared_ptr<UIFurnctionsModuleScreen> module;
     Ref<UIFurnctionsModuleCtrl> view;
-    std::vector<std::string> heard;
 };
 
 } // namespace
@@ -121,7 +127,7 @@ TEST_F(UIFurnctionsModuleScreenTest, WithNoClaimLeftTheEntryRestsAndATapOnlyToas
     EXPECT_EQ(view->Txt_DayRewad->text, "0<size= 14>元</size>");
     EXPECT_TRUE(view->obj_RestTip->ActiveSelf());
     Tap(view->btn_DayRewad);
-    EXPECT_THAT(heard, testing::ElementsAre("toast 今日次数已用完"));
+    EXPECT_THAT(Toasts(), testing::ElementsAre("今日次数已用完"));
     EXPECT_TRUE(Events().empty());
 }
 
@@ -159,7 +165,6 @@ TEST_F(UIFurnctionsModuleScreenTest, AClaimThatFailsOrLacksItsDataShowsNoReward)
     for (const std::string answer : {R"({"status":500,"data":{"reward":"9"}})", R"({"status":200})",
                                      R"({"status":200,"data":{"reward":"lots"}})", "<html>busy</html>"}) {
         Answer(claimPath, answer);
-        heard.clear();
         Tap(view->btn_DayRewad);
         RunFrames(4);
         CompleteAd();
@@ -171,7 +176,11 @@ TEST_F(UIFurnctionsModuleScreenTest, AClaimThatFailsOrLacksItsDataShowsNoReward)
 }
 
 TEST_F(UIFurnctionsModuleScreenTest, TheChestTheLevelRewardsAndTheTasksFillTheirEntries) {
+    manager.OpenUI<MainPanelScreen>();
     Open();
+    const Ref<MainPanelCtrl> hub = manager.GetUI<MainPanelScreen>()->View<MainPanelCtrl>();
+    const Ref<SceneObject> taskBadge = hub->btn_Task->Object().Find("img_Red");
+    ASSERT_TRUE(taskBadge);
     LevelRewadData levels;
     levels.data.list = {{1, 1, 1, 9, 2, 1}, {2, 2, 2, 0, 1, 1}, {3, 3, 3, 5, 0, 1}, {4, 4, 4, 7, 1, 1}};
     EventManager::SprotoBroadcastMessage(levels);
@@ -196,12 +205,16 @@ TEST_F(UIFurnctionsModuleScreenTest, TheChestTheLevelRewardsAndTheTasksFillTheir
     DayTaskData tasks;
     tasks.data.tasks.resize(2);
     tasks.data.tasks[1].recieve_status = 1;
+    // A reply that is not a success leaves the hub's task button as it was.
+    taskBadge->SetActive(false);
     EventManager::SprotoBroadcastMessage(tasks);
+    EXPECT_FALSE(taskBadge->ActiveSelf());
     tasks.status = 200;
     EventManager::SprotoBroadcastMessage(tasks);
+    EXPECT_TRUE(taskBadge->ActiveSelf()) << "a task can be claimed";
     tasks.data.tasks[1].recieve_status = 2;
     EventManager::SprotoBroadcastMessage(tasks);
-    EXPECT_THAT(heard, testing::ElementsAre("task True", "task False"));
+    EXPECT_FALSE(taskBadge->ActiveSelf());
 }
 
 TEST_F(UIFurnctionsModuleScreenTest, TheGlowsTurnEveryHalfSecond) {

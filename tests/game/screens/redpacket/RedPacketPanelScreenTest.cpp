@@ -6,10 +6,10 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/AdConfigData.h"
+#include "game/bridge/SdkMain.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameGlobeData.h"
-#include "game/core/backend/BackendLinks.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/screens/currency/CurrencyPanelCtrl.h"
 #include "game/screens/currency/CurrencyPanelScreen.h"
@@ -35,7 +35,7 @@ protected:
         RedPacketLinks& links = RedPacketLinks::Get();
         links.IsGuideStep201 = [this] { return isGuide; };
         links.CompleteGuideStep201 = [this] { heard.emplace_back("guide done"); };
-        BackendLinks::Get().GetProductId = [] { return std::string("7"); };
+        SdkMain::Instance().sdkConfig.product_id = "7";
         EventManagerEx::OnShowRewards_RedPack.AddEventListener(
             [this](float amount) { heard.push_back(Format("shown {0:f2}", amount)); });
         GameDataManager& data = GameDataManager::Instance();

@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "framework/core/Settings.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/board/CubeClearControl.h"
@@ -68,6 +69,10 @@ protected:
 /// The level's board under its own camera.
 class GuideBoardTest : public GuidePanelScreenTest {
 protected:
+    // The clear that the step makes posts its score, which needs a request token; no backend takes it here.
+    GuideBoardTest() { Settings::Instance().backend.token_key = "0123456789abcdef"; }
+    ~GuideBoardTest() override { log.TakeErrors("连接失败"); }
+
     Ref<SceneObject> boardCamera =
         Build(R"(<Node name="cam" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="5"/></Node>)");
     Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
