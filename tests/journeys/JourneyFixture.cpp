@@ -1,12 +1,9 @@
 #include "tests/journeys/JourneyFixture.h"
 
-<<<<<<< HEAD
-#include <algorithm>
-=======
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 
->>>>>>> links
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -97,7 +94,6 @@ bool JourneyTest::CanTap(const std::string& name) {
     return false;
 }
 
-<<<<<<< HEAD
 std::optional<Json> JourneyTest::Find(const std::string& name) {
     const Json dump = Run("dump");
     for (const Json& object : dump.Find("objects")->AsArray()) {
@@ -112,13 +108,13 @@ std::optional<std::string> JourneyTest::TextOf(const std::string& name) {
     const std::optional<Json> object = Find(name);
     const Json* text = object ? object->Find("text") : nullptr;
     return text ? std::optional<std::string>(text->AsString()) : std::nullopt;
-=======
+}
+
 int JourneyTest::Listeners() {
     int texts = 0;
     for (const Ref<Text>& text : Scene::Get().FindAll<Text>())
         texts += text->IsActiveAndEnabled();
     return Run("stats").Find("listeners")->AsInt() - texts;
->>>>>>> links
 }
 
 std::vector<Tile> JourneyTest::WaitForBoard(int seconds) {
