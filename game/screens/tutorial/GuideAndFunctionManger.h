@@ -16,7 +16,7 @@ public:
     GuideStage guideStage = GuideStage::Norml;
     OtherFunctionStage otherFunction = OtherFunctionStage::Norml;
 
-    /// Connects the board, the level red packet and the hub's targets to the guide screen.
+    /// Connects the board to the guide screen, and lets it check the stage at each level start.
     void Init() override;
 
     /// Starts the due step on the guide screen, or opens the follow-up pop-up when none is due.

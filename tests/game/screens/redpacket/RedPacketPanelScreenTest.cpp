@@ -15,6 +15,8 @@
 #include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/redpacket/RedPacketLinks.h"
 #include "game/screens/reward/RedBagGoldAni.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
+#include "game/screens/tutorial/GuidePanelScreen.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
@@ -32,9 +34,6 @@ protected:
         auto table = std::make_shared<AdConfigData>();
         table->data.ad_config = {{.ad_config_id = 101, .mPlacementId = "reward-101", .ad_type = "1"}};
         GameDataManager::Instance().configDic["ad_config"] = table;
-        RedPacketLinks& links = RedPacketLinks::Get();
-        links.IsGuideStep201 = [this] { return isGuide; };
-        links.CompleteGuideStep201 = [this] { heard.emplace_back("guide done"); };
         BackendLinks::Get().GetProductId = [] { return std::string("7"); };
         EventManagerEx::OnShowRewards_RedPack.AddEventListener(
             [this](float amount) { heard.push_back(Format("shown {0:f2}", amount)); });
@@ -104,7 +103,10 @@ protected:
     std::shared_ptr<RedPacketPanelScreen> panel;
     Ref<RedPacketPanelCtrl> view;
     std::vector<std::string> heard;
-    bool isGuide = false;
+    /// Runs the tutorial's red-packet step, or no step.
+    static void SetGuide(bool on) {
+        GuideAndFunctionManger::Instance().guideStage = on ? GuideStage::Step201 : GuideStage::Norml;
+    }
 };
 
 } // namespace
@@ -148,7 +150,7 @@ TEST_F(RedPacketPanelScreenTest, OnTheOlderBoardTheClaimStartsItsNextStage) {
 }
 
 TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheReward) {
-    isGuide = true;
+    SetGuide(true);
     GameDataManager::Instance().functionStage.bSurprised = true;
     Open();
     EXPECT_FALSE(view->obj_Local->ActiveSelf());
@@ -158,6 +160,15 @@ TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheRe
     EXPECT_EQ(Label(view->Next_btn), "只领取0.25元");
     EXPECT_FALSE(view->Next_btn->Object().ActiveSelf());
     EXPECT_FALSE(view->Lottery_btn->Object().Child(1)->ActiveSelf());
+    const auto guidePanel = manager.GetUI<GuidePanelScreen>();
+    ASSERT_TRUE(guidePanel) << "the step opens the guide to point at the claim";
+    const Ref<SceneObject> finger = guidePanel->View<GuidePanelCtrl>()->GuideTips;
+    EXPECT_TRUE(finger->ActiveSelf());
+    const Camera& ui = manager.uiCamera();
+    EXPECT_LT(glm::length(Vec2(ui.WorldToScreenPoint(finger->transform.Position())) -
+                          Vec2(ui.WorldToScreenPoint(view->Lottery_btn->Object().transform.Position()))),
+              120.0f)
+        << "the finger points at the claim";
 
     Tap(view->Lottery_btn);
     Settle();
@@ -170,7 +181,9 @@ TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheRe
     EXPECT_EQ(body["acc_source"].ToString(), "40");
     EXPECT_EQ(body["is_excitation"].ToString(), "true");
     EXPECT_FALSE(body["st"].ToString().empty());
-    EXPECT_THAT(heard, testing::ElementsAre("guide done"));
+    EXPECT_EQ(Preferences::Get().GetInt("FreshGuideConfig201"), 1) << "the claim completes the step";
+    EXPECT_EQ(GuideAndFunctionManger::Instance().guideStage, GuideStage::Norml);
+    EXPECT_TRUE(heard.empty());
     EXPECT_EQ(Animation(), "tip 获得翻倍奖励+0.5元");
     EXPECT_THAT(Events(),
                 testing::ElementsAre(
@@ -185,9 +198,9 @@ TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheRe
 }
 
 TEST_F(RedPacketPanelScreenTest, OutsideTheGuideTheDoubledClaimWaitsForACompletedAd) {
-    isGuide = true;
+    SetGuide(true);
     Open();
-    isGuide = false;
+    SetGuide(false);
     Tap(view->Lottery_btn);
     Settle();
     EXPECT_THAT(ads->Calls(), testing::ElementsAre("loadRewardAd reward-101", "showRewardAd reward-101"));
@@ -210,10 +223,11 @@ TEST_F(RedPacketPanelScreenTest, AReplyThatFailsOrLacksItsDataShowsNoReward) {
     for (const std::string& answer : replies) {
         Answer(claimPath, answer);
         heard.clear();
-        isGuide = true;
+        SetGuide(true);
         Open();
         Tap(view->Lottery_btn);
         Settle();
+        SetGuide(true); // the first tap has ended the step
         Tap(view->Lottery_btn);
         Settle();
         sent += 2;
@@ -227,7 +241,7 @@ TEST_F(RedPacketPanelScreenTest, AReplyThatFailsOrLacksItsDataShowsNoReward) {
 }
 
 TEST_F(RedPacketPanelScreenTest, OutsideTheGuideThePlainServerClaimAppearsAfterThreeSeconds) {
-    isGuide = true;
+    SetGuide(true);
     Open();
     panel->GuideStep(false);
     EXPECT_TRUE(view->Lottery_btn->Object().Child(1)->ActiveSelf());
@@ -238,9 +252,9 @@ TEST_F(RedPacketPanelScreenTest, OutsideTheGuideThePlainServerClaimAppearsAfterT
 }
 
 TEST_F(RedPacketPanelScreenTest, ThePlainServerClaimCountsTowardsTheAdAndPostsWithoutIt) {
-    isGuide = true;
+    SetGuide(true);
     Open();
-    isGuide = false;
+    SetGuide(false);
     panel->GuideStep(false);
     RunFrames(190);
     Tap(view->Next_btn);
