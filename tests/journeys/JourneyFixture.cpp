@@ -90,37 +90,45 @@ std::optional<Json> JourneyTest::Find(const std::string& name) {
         const std::string& path = object.Find("path")->AsString();
         if (path == name || path.ends_with("/" + name))
             return object;
-    }
-    return std::nullopt;
-}
 
-std::optional<std::string> JourneyTest::TextOf(const std::string& name) {
-    const std::optional<Json> object = Find(name);
-    const Json* text = object ? object->Find("text") : nullptr;
-    return text ? std::optional<std::string>(text->AsString()) : std::nullopt;
-}
+        std::optional<std::pair<float, float>> JourneyTest::CentreOf(const std::string& name) {
+            const std::optional<Json> object = Find(name);
+            const Json* rect = object ? object->Find("rect") : nullptr;
+            if (!rect)
+                return std::nullopt;
+            const Json::Array& r = rect->AsArray();
+            return std::pair{static_cast<float>(r[0].AsDouble() + r[2].AsDouble() / 2),
+                             static_cast<float>(r[1].AsDouble() + r[3].AsDouble() / 2)};
+        }
 
-std::vector<Tile> JourneyTest::WaitForBoard(int seconds) {
-    for (int waited = 0; waited < seconds; ++waited) {
-        std::vector<Tile> tiles = Tiles();
-        if (tiles.size() == 64)
-            return tiles;
-        if (CanTap("btn_SandboxConfirm"))
-            Run("tap btn_SandboxConfirm");
-        Run("wait 1");
-    }
-    return Tiles();
-}
+        bool JourneyTest::TapCentreOf(const std::string& name) {
+            const std::optional<std::pair<float, float>> centre = CentreOf(name);
+            if (centre)
+                TapAt(centre->first, centre->second);
+            return centre.has_value();
+        }
 
-int JourneyTest::ClearBoard() {
-    int taps = 0;
-    for (std::optional<Tile> tile = TileOfAGroup(Tiles()); tile && taps < 64; tile = TileOfAGroup(Tiles())) {
-        TapAt(tile->x, tile->y);
-        Run("wait 2.5");
-        ++taps;
-    }
-    // The level ends a second after its last clear, and the tiles left flash away.
-    for (int waited = 0; waited < 20 && !Tiles().empty(); ++waited)
-        Run("wait 0.5");
-    return taps;
-}
+        std::vector<Tile> JourneyTest::WaitForBoard(int seconds) {
+            for (int waited = 0; waited < seconds; ++waited) {
+                std::vector<Tile> tiles = Tiles();
+                if (tiles.size() == 64)
+                    return tiles;
+                if (CanTap("btn_SandboxConfirm"))
+                    Run("tap btn_SandboxConfirm");
+                Run("wait 1");
+            }
+            return Tiles();
+        }
+
+        int JourneyTest::ClearBoard() {
+            int taps = 0;
+            for (std::optional<Tile> tile = TileOfAGroup(Tiles()); tile && taps < 64; tile = TileOfAGroup(Tiles())) {
+                TapAt(tile->x, tile->y);
+                Run("wait 2.5");
+                ++taps;
+            }
+            // The level ends a second after its last clear, and the tiles left flash away.
+            for (int waited = 0; waited < 20 && !Tiles().empty(); ++waited)
+                Run("wait 0.5");
+            return taps;
+        }
