@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <ranges>
 
 namespace {
 
@@ -39,10 +40,16 @@ constexpr double settleSeconds = 30;
 struct ShutdownList {
     std::mutex mutex;
     std::vector<Action<>> actions;
+    std::vector<Action<>> everyShutdown;
 
     static ShutdownList& Get() {
         static ShutdownList list;
         return list;
+    }
+
+    std::vector<Action<>> EveryShutdown() {
+        const std::lock_guard lock(mutex);
+        return everyShutdown;
     }
 
     Action<> TakeLast() {
@@ -106,6 +113,8 @@ Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) 
 Engine::~Engine() {
     services->scene.Clear();
     while (const Action<> action = ShutdownList::Get().TakeLast())
+        RunGuarded(action);
+    for (const Action<>& action : ShutdownList::Get().EveryShutdown() | std::views::reverse)
         RunGuarded(action);
     services->scene.Clear();
     RunGuarded([this] { services->preferences.Save(); });
@@ -171,6 +180,11 @@ void Engine::SetPaused(bool shouldPause) {
 void Engine::AtShutdown(Action<> action) {
     const std::lock_guard lock(ShutdownList::Get().mutex);
     ShutdownList::Get().actions.push_back(std::move(action));
+}
+
+void Engine::AtEveryShutdown(Action<> action) {
+    const std::lock_guard lock(ShutdownList::Get().mutex);
+    ShutdownList::Get().everyShutdown.push_back(std::move(action));
 }
 
 /// Lets the answers from outside that a stepped frame will see arrive first, so that a run repeats.

@@ -73,6 +73,10 @@ public:
     /// this, also before there is an engine.
     static void AtShutdown(Action<> action);
 
+    /// Like `AtShutdown`, but kept for every engine of the process: for state that each run sets up again, such
+    /// as static events. These actions run after the one-time ones, last to first.
+    static void AtEveryShutdown(Action<> action);
+
 private:
     struct Services;
 

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 
 // Listeners may point into the scene, so none of them may wait for the static destructors.
-REGISTER_AT_START_UP(Engine::AtShutdown(&EventManager::ClearAllEvent));
+REGISTER_AT_START_UP(Engine::AtEveryShutdown(&EventManager::ClearAllEvent));
 
 void EventManager::ClearAllEvent() {
     // A listener's destructor could in principle make an event, so the list is walked by index.

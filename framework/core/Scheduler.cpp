@@ -10,7 +10,7 @@
 #include <algorithm>
 
 // The callbacks may point into the scene, so the list is emptied before the engine goes.
-REGISTER_AT_START_UP(Engine::AtShutdown([] { Scheduler::StopAllCoroutine(); }));
+REGISTER_AT_START_UP(Engine::AtEveryShutdown([] { Scheduler::StopAllCoroutine(); }));
 
 std::shared_ptr<Scheduler> Scheduler::Get(Ref<Component> go, int time, float duration, Action<> cb) {
     const std::shared_ptr<Scheduler> scheduler(new Scheduler);

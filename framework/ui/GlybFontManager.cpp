@@ -8,7 +8,7 @@ struct GlybFontManagerReset {
     static void Reset() { GlybFontManager::fontOutlineAsset = nullptr; }
 };
 
-REGISTER_AT_START_UP(Engine::AtShutdown([] { GlybFontManagerReset::Reset(); }));
+REGISTER_AT_START_UP(Engine::AtEveryShutdown([] { GlybFontManagerReset::Reset(); }));
 
 const std::shared_ptr<FontOutlineAssetCreate>& GlybFontManager::fontAsset() {
     if (!fontOutlineAsset)

@@ -110,6 +110,23 @@ std::optional<std::string> JourneyTest::TextOf(const std::string& name) {
     return text ? std::optional<std::string>(text->AsString()) : std::nullopt;
 }
 
+std::optional<std::pair<float, float>> JourneyTest::CentreOf(const std::string& name) {
+    const std::optional<Json> object = Find(name);
+    const Json* rect = object ? object->Find("rect") : nullptr;
+    if (!rect)
+        return std::nullopt;
+    const Json::Array& r = rect->AsArray();
+    return std::pair{static_cast<float>(r[0].AsDouble() + r[2].AsDouble() / 2),
+                     static_cast<float>(r[1].AsDouble() + r[3].AsDouble() / 2)};
+}
+
+bool JourneyTest::TapCentreOf(const std::string& name) {
+    const std::optional<std::pair<float, float>> centre = CentreOf(name);
+    if (centre)
+        TapAt(centre->first, centre->second);
+    return centre.has_value();
+}
+
 int JourneyTest::Listeners() {
     int texts = 0;
     for (const Ref<Text>& text : Scene::Get().FindAll<Text>())

@@ -66,6 +66,12 @@ protected:
     /// which texts show differs from one start to the next.
     int Listeners();
 
+    /// The centre in pixels of that object; none when there is none.
+    std::optional<std::pair<float, float>> CentreOf(const std::string& name);
+
+    /// Taps the centre of that object, as a finger would, whatever lies over it; false when there is none.
+    bool TapCentreOf(const std::string& name);
+
     /// Waits, a second at a time, until the board shows a full set of tiles, confirming the account SDK's
     /// real-name check of a fresh player on the way. Gives the tiles seen last.
     std::vector<Tile> WaitForBoard(int seconds = 60);

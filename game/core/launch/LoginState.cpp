@@ -11,6 +11,7 @@
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/bridge/SdkUserConst.h"
 #include "game/bridge/TaAPIHelper.h"
+#include "game/core/FreshGuideConfig.h"
 #include "game/core/GeneralConfig.h"
 #include "game/core/LuckGiftDrawConfig.h"
 #include "game/core/backend/NetConfigTask.h"
@@ -20,6 +21,7 @@
 #include "game/core/feature/FunctionParam.h"
 #include "game/core/launch/GameState.h"
 #include "game/screens/loading/LoadingPanelScreen.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
 
 namespace {
 
@@ -48,6 +50,11 @@ void LoginState::OnEnter(const std::shared_ptr<StateEvent>& /*data*/) {
     Queue<LuckGiftDrawConfig>("LuckGiftDraw", [](std::shared_ptr<LuckGiftDrawConfig>) {
         Log::Info("LuckGiftDrawConfig转盘配置表");
         SetProgress(0.6f);
+    });
+    Queue<FreshGuideConfig>("FreshGuideConfig", [](std::shared_ptr<FreshGuideConfig> table) {
+        if (table)
+            GuideAndFunctionManger::Instance().SetGuideConfig(*table);
+        SetProgress(0.7f);
     });
     Queue<ClearRewardConfig>("ClearRewardConfig", [](std::shared_ptr<ClearRewardConfig>) { SetProgress(0.8f); });
     Queue<GeneralConfig>("GeneralConfig", [](std::shared_ptr<GeneralConfig> table) {

@@ -14,7 +14,11 @@
 #include "game/core/backend/NetTool.h"
 #include "game/screens/chest/DayBoxLotteryData.h"
 #include "game/screens/chest/LuckyLotteryPanelScreen.h"
-#include "game/screens/tasks/RewardScreenLinks.h"
+#include "game/screens/tools/UITools.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
+#include "game/screens/tutorial/GuidePanelScreen.h"
+#include "game/screens/withdraw/WithDrawScedPanelScreen.h"
+#include "game/screens/withdraw/WithdrawScedParam.h"
 
 REGISTER_COMPONENT(DailyTreasureChestPanelCtrl);
 REGISTER_SCREEN(DailyTreasureChestPanelScreen);
@@ -106,8 +110,7 @@ void DailyTreasureChestPanelScreen::BtnFuncAddListener() {
 }
 
 void DailyTreasureChestPanelScreen::Toast(const std::string& text) {
-    if (RewardScreenLinks::Get().OpenUIFlapScreen)
-        RewardScreenLinks::Get().OpenUIFlapScreen(text);
+    UITools::OpenUIFlapScreen(text);
 }
 
 void DailyTreasureChestPanelScreen::LorryOneCB() {
@@ -184,15 +187,15 @@ void DailyTreasureChestPanelScreen::ImmediateWithDrawCB() {
 
 void DailyTreasureChestPanelScreen::WechatWithdrawal() {
     const auto data = netDataContro.screenData;
-    WithdrawControl::Instance().wechatWithdrawa(data.withdraw_id, "read_packet", Strong([this, data] {
-                                                    if (RewardScreenLinks::Get().OpenWithDrawScedPanel)
-                                                        RewardScreenLinks::Get().OpenWithDrawScedPanel(
-                                                            Format("{0}元", LimitYuan(data)));
-                                                    if (IsOpen())
-                                                        RefreshPanel();
-                                                    GetGameDataControl::Instance().UpdatePlayerData();
-                                                }),
-                                                false);
+    WithdrawControl::Instance().wechatWithdrawa(
+        data.withdraw_id, "read_packet", Strong([this, data] {
+            GameUIManager::Instance().OpenUI<WithDrawScedPanelScreen>(
+                std::make_shared<WithdrawScedParam>(Format("{0}元", LimitYuan(data)), false));
+            if (IsOpen())
+                RefreshPanel();
+            GetGameDataControl::Instance().UpdatePlayerData();
+        }),
+        false);
 }
 
 void DailyTreasureChestPanelScreen::OnClose() {
@@ -205,8 +208,7 @@ void DailyTreasureChestPanelScreen::CheckGuide() {
         return;
     Button& button = *mCtrl->higherBoxDraw_btn;
     const Ref<SceneObject> label = button.Object().FindDescendant("label");
-    const RewardScreenLinks& links = RewardScreenLinks::Get();
-    const bool isGuide = links.IsChestGuideStep && links.IsChestGuideStep();
+    const bool isGuide = GuideAndFunctionManger::Instance().guideStage == GuideStage::Step401;
     if (button.Object().ChildCount() > 0)
         button.Object().Child(0)->SetActive(!isGuide);
     if (label)
@@ -214,14 +216,29 @@ void DailyTreasureChestPanelScreen::CheckGuide() {
     if (!isGuide)
         return;
     mCtrl->fingerGo->SetActive(false);
-    if (links.ShowChestGuide)
-        links.ShowChestGuide(button.Object().transform.Position(), Weak([this] { OnGuideTap(); }));
+    const std::shared_ptr<GuidePanelScreen> guide = GameUIManager::Instance().GetUI<GuidePanelScreen>();
+    if (!guide)
+        return;
+    // The catcher takes the tap at once; the finger and the catcher are placed again once the page has been laid
+    // out, when the highlight has shrunk onto the button.
+    const Ref<SceneObject> target = &button.Object();
+    const Action<> tap = Weak([this] { OnGuideTap(); });
+    guide->StopAni();
+    guide->SetTipsEvent(*target, tap);
+    guide->PlayAni(*target, EGuideType::Rect, [guide = std::weak_ptr(guide), target, tap] {
+        const std::shared_ptr<GuidePanelScreen> open = guide.lock();
+        if (!open || !target)
+            return;
+        open->PointFingerAt(*target);
+        open->SetTipsEvent(*target, tap);
+    });
 }
 
 void DailyTreasureChestPanelScreen::OnGuideTap() {
     TaAPIHelper::Track(SdkEventConst::FRESHMAN_STEP_DAILY_CHEST_OPEN, {{"freshman_sop", 1}});
     UpLoadingTrack(2, netDataContro.screenData.remainhighboxNum);
-    if (RewardScreenLinks::Get().CompleteGuideStep)
-        RewardScreenLinks::Get().CompleteGuideStep(401);
+    if (const std::shared_ptr<GuidePanelScreen> guide = GameUIManager::Instance().GetUI<GuidePanelScreen>())
+        guide->StopAni();
+    GuideAndFunctionManger::Instance().CompleteGuideStep(401);
     DayBoxLottery(2, netDataContro.screenData.remainhighboxNum);
 }

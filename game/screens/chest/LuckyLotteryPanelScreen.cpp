@@ -8,7 +8,7 @@
 #include "framework/core/Scheduler.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/screens/chest/DayBoxItem.h"
-#include "game/screens/tasks/RewardScreenLinks.h"
+#include "game/screens/tools/UITools.h"
 
 REGISTER_COMPONENT(LuckyLotteryPanelCtrl);
 REGISTER_SCREEN(LuckyLotteryPanelScreen);
@@ -113,11 +113,10 @@ void LuckyLotteryPanelScreen::OnClose() {
     if (mParam && mParam->CloseBack)
         mParam->CloseBack();
     GetGameDataControl::Instance().UpdatePlayerData();
-    const RewardScreenLinks& links = RewardScreenLinks::Get();
-    if (!links.OpenUIAnimation || !mParam)
+    if (!mParam)
         return;
     if (showRed && mParam->Obj_Red)
-        links.OpenUIAnimation(true, mParam->Obj_Red->transform.Position());
+        UITools::OpenUIAnimation(std::nullopt, CurretType::Red, mParam->Obj_Red->transform.Position());
     if (shwoCoin && mParam->Obj_Gold)
-        links.OpenUIAnimation(false, mParam->Obj_Gold->transform.Position());
+        UITools::OpenUIAnimation(std::nullopt, CurretType::Gold, mParam->Obj_Gold->transform.Position());
 }

@@ -11,7 +11,8 @@
 #include "game/core/backend/NullData.h"
 #include "game/screens/levelreward/LevelTaskData.h"
 #include "game/screens/levelreward/RewardLevelsPanel.h"
-#include "game/screens/tasks/RewardScreenLinks.h"
+#include "game/screens/reward/RedpackRewardPanelScreen.h"
+#include "game/screens/tools/UITools.h"
 
 REGISTER_COMPONENT(LevelRewadItem);
 
@@ -25,10 +26,11 @@ void LevelRewadItem::Init(int nStage, float nRewad, int Stage_num, int Level, in
     Rewad = static_cast<int>(nRewad);
     id = Taskid;
     const auto openid = SdkLocalCacal::Instance().GetAnyData<TouristLoginJsonData>(ADHandler::OpenidData);
-    if (RewardScreenLinks::Get().RequireTexture)
-        RewardScreenLinks::Get().RequireTexture(openid.headimgurl, Weak([this](std::shared_ptr<Texture> texture) {
-                                                    img_Icon->sprite = Sprite::Of(std::move(texture));
-                                                }));
+    UITools::RequireTexture(Weak([this](bool isLoaded, const std::shared_ptr<Texture>& texture) {
+                                if (isLoaded && texture)
+                                    img_Icon->sprite = Sprite::Of(texture);
+                            }),
+                            openid.headimgurl);
     Txt_Rewad->text = Txt_Moneny->text = ToText(nRewad) + "元";
     Txt_Tips->text = Format("再过{0}关可领取奖励", Stage_num - PlayerStage_num);
     Txt_Level->text = Format("Lv: {0}", Level);
@@ -70,9 +72,10 @@ void LevelRewadItem::RewadStageOnClick() {
     if (stage == 0) {
         GameUIManager::Instance().CloseUI<RewardLevelsPanel>();
     } else if (stage == 1) {
-        if (RewardScreenLinks::Get().OpenLevelRewardPanel)
-            RewardScreenLinks::Get().OpenLevelRewardPanel(
-                105, [id = id, rewad = Rewad](bool isPaid) { ClaimLevelTask(isPaid, id, rewad); });
+        auto param = std::make_shared<RedpackRewardPanelPara>(1, 0);
+        param->SetAdInfo(105, [id = id, rewad = Rewad](bool isPaid) { ClaimLevelTask(isPaid, id, rewad); })
+            .SetBuryPointInfo(static_cast<int>(Reward_PanelType::levelRewardPanel));
+        GameUIManager::Instance().OpenUI<RedpackRewardPanelScreen>(std::move(param));
         TaAPIHelper::Track(SdkEventConst::LEVEL_TASK_REWARD_SHOW, {{"level_task_id", id}});
     }
 }

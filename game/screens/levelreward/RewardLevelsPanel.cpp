@@ -8,7 +8,9 @@
 #include "game/bridge/TaAPIHelper.h"
 #include "game/bridge/WithdrawControl.h"
 #include "game/core/backend/GetGameDataControl.h"
-#include "game/screens/tasks/RewardScreenLinks.h"
+#include "game/screens/tools/UITools.h"
+#include "game/screens/withdraw/WithDrawScedPanelScreen.h"
+#include "game/screens/withdraw/WithdrawScedParam.h"
 
 #include <algorithm>
 
@@ -72,8 +74,8 @@ void RewardLevelsPanel::CreatCell(std::vector<LevelRewadData::LevelRewaditem> it
 }
 
 void RewardLevelsPanel::ShowFlyAni() {
-    if (RewardScreenLinks::Get().OpenUIAnimation && mCtrl->flyRedPoint.size() > 1 && mCtrl->flyRedPoint[1])
-        RewardScreenLinks::Get().OpenUIAnimation(true, mCtrl->flyRedPoint[1]->transform.Position());
+    if (mCtrl->flyRedPoint.size() > 1 && mCtrl->flyRedPoint[1])
+        UITools::OpenUIAnimation(std::nullopt, CurretType::Red, mCtrl->flyRedPoint[1]->transform.Position());
     RefreshData();
 }
 
@@ -104,8 +106,7 @@ void RewardLevelsPanel::WithDrawBtnCB() {
         return;
     }
     PostBuryPoint_level_level_task_redeem(0);
-    if (RewardScreenLinks::Get().OpenUIFlapScreen)
-        RewardScreenLinks::Get().OpenUIFlapScreen(Format(documentConfig[3], data.maxMoney));
+    UITools::OpenUIFlapScreen(Format(documentConfig[3], data.maxMoney));
 }
 
 void RewardLevelsPanel::WechatWithdrawal() {
@@ -113,8 +114,8 @@ void RewardLevelsPanel::WechatWithdrawal() {
     WithdrawControl::Instance().wechatWithdrawa(
         data.withdraw_id, "read_packet", Strong([this] {
             const int money = questNetData_RewardLevelsPanel.screenData.curMoney;
-            if (RewardScreenLinks::Get().OpenWithDrawScedPanel)
-                RewardScreenLinks::Get().OpenWithDrawScedPanel(Format("{0}元", money));
+            GameUIManager::Instance().OpenUI<WithDrawScedPanelScreen>(
+                std::make_shared<WithdrawScedParam>(Format("{0}元", money), false));
             GetGameDataControl::Instance().UpdatePlayerData();
             PostBuryPoint_level_level_task_redeem(1);
             if (IsOpen())

@@ -22,6 +22,9 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/screens/lottery/LotteryTipsPanelScreen.h"
+#include "game/screens/reward/AcquirePanelScreen.h"
+#include "game/screens/withdraw/WithDrawScedPanelScreen.h"
+#include "game/screens/withdraw/WithdrawScedParam.h"
 
 REGISTER_COMPONENT(LotteryPanelCtrl);
 REGISTER_SCREEN(LotteryPanelScreen);
@@ -180,11 +183,13 @@ void LotteryPanelScreen::PlayAni() {
         TrackGet(SdkEventConst::RED_PACK_GET, draw.reward);
         TrackLuckyPanel("lucky_red_pack_reward");
         ui.CloseUI("WithDrawPanelScreen");
+        ui.OpenUI<AcquirePanelScreen>(std::make_shared<AcquireParam>(2, static_cast<float>(draw.reward), 0));
         break;
     case 200:
         TrackGet(SdkEventConst::GOLDEN_GET, draw.reward);
         TrackLuckyPanel("lucky_golden_reward");
         ui.CloseUI("WithDrawPanelScreen");
+        ui.OpenUI<AcquirePanelScreen>(std::make_shared<AcquireParam>(1, 0.f, static_cast<int>(draw.reward)));
         break;
     case 300:
         TrackLuckyPanel("lucky_redeem_chance_id");
@@ -212,7 +217,13 @@ void LotteryPanelScreen::WithDrawStartLaunch() {
     const LotteryData::LotteryInfo draw = lotteryData->data;
     PushStartWithdrawTrack("lottry_redeem", draw.reward);
     WithdrawControl::Instance().wechatWithdrawa(
-        draw.withdraw_id, "luck_withdraw", [] { Log::Info("提现结果成功回调"); }, false);
+        draw.withdraw_id, "luck_withdraw",
+        [reward = draw.reward] {
+            GameUIManager::Instance().OpenUI<WithDrawScedPanelScreen>(
+                std::make_shared<WithdrawScedParam>(ToText(reward) + "元", false));
+            Log::Info("提现结果成功回调");
+        },
+        false);
 }
 
 void LotteryPanelScreen::PushStartWithdrawTrack(const std::string& sceneID, double Reward) {

@@ -16,6 +16,7 @@
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/redbag/CostomsRedData.h"
 #include "game/screens/redbag/CostomsRedPanelScreen.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
 
 REGISTER_COMPONENT(CostomsRedMove);
 
@@ -31,9 +32,16 @@ void CostomsRedMove::OnDestroy() {
 void CostomsRedMove::OpenLevelRed() {
     ++chain;
     tween.Kill();
-    if (!FunctionOpenControl::Instance().GetLevelRedStage())
+    if (!IsShown())
         return;
     After(armDelay, &CostomsRedMove::Grow);
+}
+
+// The tutorial may start its step after the level start has armed the bag, so the bag asks again when it would
+// grow.
+bool CostomsRedMove::IsShown() {
+    return FunctionOpenControl::Instance().GetLevelRedStage() &&
+           GuideAndFunctionManger::Instance().guideStage == GuideStage::Norml;
 }
 
 void CostomsRedMove::After(float seconds, void (CostomsRedMove::*step)()) {
@@ -46,6 +54,8 @@ void CostomsRedMove::After(float seconds, void (CostomsRedMove::*step)()) {
 }
 
 void CostomsRedMove::Grow() {
+    if (!IsShown())
+        return;
     const Ref<CostomsRedMove> self = this;
     const uint64_t armed = chain;
     tween = TweenScale(Object(), Vec3(0.5f, 0.5f, 0), growSeconds).OnComplete([self, armed] {

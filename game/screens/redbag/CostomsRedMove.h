@@ -9,7 +9,8 @@
 #include <vector>
 
 /// The red bag that wanders over the board during a level. Armed at each level start and whenever its panel
-/// closes, it grows ten seconds later (while the in-level red bag feature is open) and then moves between its
+/// closes, it grows ten seconds later (while the in-level red bag feature is open and no tutorial step runs) and
+/// then moves between its
 /// points, resting two or three seconds after each move. A tap asks the backend what it holds and opens its
 /// panel. Each arming ends the chain of moves and timers of the one before, so chains never pile up. Needs a
 /// collider on its object for taps. Main thread only.
@@ -72,6 +73,7 @@ protected:
 private:
     /// Runs `step` after `seconds` unless a later arming has ended this chain.
     void After(float seconds, void (CostomsRedMove::*step)());
+    static bool IsShown();
     void Grow();
     void StartWandering();
     void PlayClip(bool play);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/Scheduler.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/bridge/AdPlayManger.h"
 #include "game/bridge/EncryptionData.h"
 #include "game/bridge/TaAPIHelper.h"
@@ -18,6 +19,8 @@
 #include "game/screens/redbag/CostomsRedMove.h"
 #include "game/screens/reward/FeedAd.h"
 #include "game/screens/reward/RedBagGoldAni.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
+#include "game/screens/tutorial/GuidePanelScreen.h"
 
 REGISTER_COMPONENT(CostomsRedPanelCtrl);
 REGISTER_SCREEN(CostomsRedPanelScreen);
@@ -43,8 +46,16 @@ void CostomsRedPanelScreen::OnInit() {
     SetButtonStage();
 }
 
+bool CostomsRedPanelScreen::IsGuideStep301() {
+    return GuideAndFunctionManger::Instance().guideStage == GuideStage::Step301;
+}
+
 void CostomsRedPanelScreen::SetButtonStage() {
     mCtrl->Exit_btn->Object().SetActive(false);
+    if (IsGuideStep301()) {
+        Step301();
+        return;
+    }
     mCtrl->Look_img->Object().SetActive(true);
     const Ref<SceneObject> exit = &mCtrl->Exit_btn->Object();
     Scheduler::DaleyScheduler(exitDelay, [exit] {
@@ -53,6 +64,17 @@ void CostomsRedPanelScreen::SetButtonStage() {
     });
     const Lifetime life = Life();
     AdPlayManger::Instance().SetAdIsPlay("CostomsRedFeedAd", 305, {}, [life] { FeedAd::Show(feedAd, life); });
+}
+
+// The tutorial's bag is claimed without an ad: the finger points at the open button, whose tap the guide's
+// catcher takes.
+void CostomsRedPanelScreen::Step301() {
+    mCtrl->Look_img->Object().SetActive(false);
+    TaAPIHelper::Track("freshman_step_4_1", {{"freshman_sop", int32_t{0}}});
+    const Ref<SceneObject> open = &mCtrl->Open_btn->Object();
+    GuidePanelScreen::PointFingerOpening(open);
+    if (const std::shared_ptr<GuidePanelScreen> guide = GameUIManager::Instance().GetUI<GuidePanelScreen>())
+        guide->SetTipsEvent(*open, Strong([this] { ShowAd(); }));
 }
 
 void CostomsRedPanelScreen::SeeAd() {
@@ -71,6 +93,12 @@ void CostomsRedPanelScreen::ShowAd() {
         if (!reply.IsGranted()) {
             Log::Warning("The red bag's claim was refused with status {0}", reply.status);
             return;
+        }
+        if (IsGuideStep301()) {
+            TaAPIHelper::Track("freshman_step_4_1", {{"freshman_sop", int32_t{1}}});
+            if (const std::shared_ptr<GuidePanelScreen> guide = GameUIManager::Instance().GetUI<GuidePanelScreen>())
+                guide->StopAni();
+            GuideAndFunctionManger::Instance().CompleteGuideStep(301);
         }
         TaAPIHelper::Track("redpack_count",
                            {{"ad_show", offered}, {"reward_get", Format("{0}", reply.data->user_money)}});

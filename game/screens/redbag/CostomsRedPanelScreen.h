@@ -35,7 +35,8 @@ public:
     /// How long the exit stays hidden after opening, in seconds.
     static constexpr float exitDelay = 3;
 
-    /// Hides the exit for a while and offers the feed ad.
+    /// Hides the exit for a while and offers the feed ad; during the tutorial's red-bag step it points the guide's
+    /// finger at the open button instead, and the claim needs no ad.
     void SetButtonStage();
 
     /// Leaves; every so many exits the rewarded ad is offered once more instead, and still pays.
@@ -44,7 +45,8 @@ public:
     /// Plays the rewarded ad; only its verified end claims the bag.
     void SeeAd();
 
-    /// Claims the bag; a granted reply pays through `RedCallBack`, even after the panel has closed.
+    /// Claims the bag; a granted reply pays through `RedCallBack`, even after the panel has closed, and completes
+    /// the tutorial's red-bag step while it runs.
     void ShowAd();
 
     /// Reports the payment, closes the panel, opens the reward pop-up and refreshes the player record.
@@ -56,6 +58,8 @@ protected:
     void OnClose() override;
 
 private:
+    static bool IsGuideStep301();
+    void Step301();
     void CloseOnce();
 
     Ref<CostomsRedPanelCtrl> mCtrl;

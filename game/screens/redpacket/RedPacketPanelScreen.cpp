@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/SoundPlayer.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/bridge/AdManagerNative.h"
 #include "game/bridge/AdPlayManger.h"
 #include "game/bridge/EncryptionData.h"
@@ -23,9 +24,12 @@
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/board/ClearRewardConfig.h"
+#include "game/core/classic/EliminateGameMgr.h"
 #include "game/core/feature/FunctionOpenControl.h"
-#include "game/screens/redpacket/RedPacketLinks.h"
 #include "game/screens/reward/RedBagGoldAni.h"
+#include "game/screens/tools/UITools.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
+#include "game/screens/tutorial/GuidePanelScreen.h"
 
 REGISTER_COMPONENT(RedPacketPanelCtrl);
 REGISTER_SCREEN(RedPacketPanelScreen);
@@ -50,6 +54,10 @@ const PlayerGameData& Player() {
     return GameDataManager::Instance().Userdata;
 }
 
+bool IsGuideStep201() {
+    return GuideAndFunctionManger::Instance().guideStage == GuideStage::Step201;
+}
+
 } // namespace
 
 RedPacketPanelScreen::RedPacketPanelScreen(std::shared_ptr<ScreenParameter> param)
@@ -68,8 +76,7 @@ void RedPacketPanelScreen::OnInit() {
     SetLabel(mCtrl->btn_NormalClame, Format("只领取{0:f2}元", r));
 
     // The guide of step 201 points at the server claim, which is the only way that step can end.
-    const auto& inGuide = RedPacketLinks::Get().IsGuideStep201;
-    const bool isServer = mCtrl->isServerClame || (inGuide && inGuide());
+    const bool isServer = mCtrl->isServerClame || IsGuideStep201();
     mCtrl->obj_Local->SetActive(!isServer);
     mCtrl->obj_Server->SetActive(isServer);
     if (!isServer)
@@ -95,10 +102,8 @@ void RedPacketPanelScreen::Claim(float amount) {
     isClaimed = true;
     EventManagerEx::OnShowRewards_RedPack.BroadcastMessage(amount);
     GameGlobeData::Instance().currencyData.ChangeValue(static_cast<double>(amount));
-    const RedPacketLinks& links = RedPacketLinks::Get();
-    if (links.HasOldBoardMap && links.HasOldBoardMap()) {
-        if (links.NextStage)
-            links.NextStage();
+    if (EliminateGameMgr::HasOldBoardMap()) {
+        EliminateGameMgr::Instance().NextStage();
     } else {
         GetGameDataControl::Instance().UpdatePlayerData();
     }
@@ -111,8 +116,7 @@ void RedPacketPanelScreen::SetGuideStage() {
     SetLabel(mCtrl->Next_btn, Format("只领取{0}元", mParam->actual_reward));
     mCtrl->Red_txt->text = Format("{0}元", mParam->reward);
     mCtrl->Next_btn->Object().SetActive(false);
-    const auto& inGuide = RedPacketLinks::Get().IsGuideStep201;
-    GuideStep(inGuide && inGuide());
+    GuideStep(IsGuideStep201());
 
     const PlayerGameData& player = Player();
     if (player.stage_num < 6) {
@@ -147,8 +151,7 @@ void RedPacketPanelScreen::ShowFeed() {
 void RedPacketPanelScreen::GuideStep(bool bGuide) {
     const Ref<SceneObject> lottery = &mCtrl->Lottery_btn->Object();
     if (bGuide) {
-        if (const auto& finger = RedPacketLinks::Get().PlayGuideFinger)
-            finger(Vec3(35, -203, 0));
+        GuidePanelScreen::PointFingerOpening(lottery);
         lottery->Child(1)->SetActive(false);
         lottery->Child(2)->transform.SetAnchoredPosition(Vec2(0, 0));
         return;
@@ -163,12 +166,12 @@ void RedPacketPanelScreen::GuideStep(bool bGuide) {
 }
 
 void RedPacketPanelScreen::SeeAd() {
-    const auto& inGuide = RedPacketLinks::Get().IsGuideStep201;
-    if (inGuide && inGuide()) {
+    if (IsGuideStep201()) {
         RedetDataUpLoding(true);
         TaAPIHelper::Track("freshman_step_2", {{"freshman_sop", int32_t{0}}});
-        if (const auto& complete = RedPacketLinks::Get().CompleteGuideStep201)
-            complete();
+        GuideAndFunctionManger::Instance().CompleteGuideStep(201);
+        if (const std::shared_ptr<GuidePanelScreen> guide = GameUIManager::Instance().GetUI<GuidePanelScreen>())
+            guide->StopAni();
         return;
     }
     if (IsDoubleClick())
@@ -319,7 +322,6 @@ Routine RedPacketPanelScreen::Timeer() {
     while (mCtrl->nTime > 0) {
         co_await NextFrame();
         mCtrl->nTime -= Time::Get().DeltaTime();
-        const auto& format = RedPacketLinks::Get().FormatTime;
-        mCtrl->Time_txt->text = format ? format(mCtrl->nTime) : ToFixed(mCtrl->nTime, 0);
+        mCtrl->Time_txt->text = UITools::FormatTime(mCtrl->nTime);
     }
 }

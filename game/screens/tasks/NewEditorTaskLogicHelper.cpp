@@ -4,18 +4,22 @@
 #include "framework/ui/GameUIManager.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
-#include "game/screens/tasks/RewardScreenLinks.h"
+#include "game/screens/reward/RedBagGoldAni.h"
+#include "game/screens/reward/RedpackRewardPanelScreen.h"
 #include "game/screens/tasks/TaskRecords.h"
 #include "game/screens/tasks/UITaskPanel.h"
 
 void NewEditorTaskLogicHelper::OpenReward(int index, const Row& row) {
     Log::Info("taskID新厄本--------------{0}", index);
-    if (RewardScreenLinks::Get().OpenDailyTaskRewardPanel)
-        RewardScreenLinks::Get().OpenDailyTaskRewardPanel(index, row->moneyNum, 104,
-                                                          [buyPoint = buyPoint, row](bool result) mutable {
-                                                              NewEditorTaskLogicHelper helper(buyPoint);
-                                                              helper.AdviseCB(result, row);
-                                                          });
+    auto param = std::make_shared<RedpackRewardPanelPara>(index, row->moneyNum);
+    param
+        ->SetAdInfo(104,
+                    [buyPoint = buyPoint, row](bool result) mutable {
+                        NewEditorTaskLogicHelper helper(buyPoint);
+                        helper.AdviseCB(result, row);
+                    })
+        .SetBuryPointInfo(static_cast<int>(Reward_PanelType::dailyTaskPanel));
+    GameUIManager::Instance().OpenUI<RedpackRewardPanelScreen>(std::move(param));
 }
 
 void NewEditorTaskLogicHelper::RefreshPage(const std::vector<Ref<Image>>& images) {
@@ -40,8 +44,7 @@ void NewEditorTaskLogicHelper::AdviseCB(bool result, const Row& row) {
         [money = static_cast<float>(row->moneyNum)](const Res_TaskReward& reply) {
             if (!reply.IsPaid())
                 return;
-            if (RewardScreenLinks::Get().PlayAni)
-                RewardScreenLinks::Get().PlayAni(0, money, 0);
+            RedBagGoldAni::Instance().PlayAni(0, money, 0);
             GetGameDataControl::Instance().UpdatePlayerData();
         },
         nullptr);

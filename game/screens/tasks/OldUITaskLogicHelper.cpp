@@ -4,7 +4,7 @@
 #include "framework/ui/GameUIManager.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
-#include "game/screens/tasks/RewardScreenLinks.h"
+#include "game/screens/reward/RedBagGoldAni.h"
 #include "game/screens/tasks/TaskClaim.h"
 #include "game/screens/tasks/UITaskPanel.h"
 #include "game/screens/tasks/UITaskRewardPanel.h"
@@ -58,10 +58,7 @@ void OldUITaskLogicHelper::AdviseCB(bool result, const Row& row) {
     const std::optional<PostDailyTaskItem> body = TaskClaimBody(row->id, true);
     if (!body)
         return;
-    Post(*body, [](const Res_TaskReward& reply) {
-        if (RewardScreenLinks::Get().PlayAni)
-            RewardScreenLinks::Get().PlayAni(0, reply.data->reward, 0);
-    });
+    Post(*body, [](const Res_TaskReward& reply) { RedBagGoldAni::Instance().PlayAni(0, reply.data->reward, 0); });
 }
 
 void OldUITaskLogicHelper::AdviseJumpCB(const Row& row) {
@@ -71,7 +68,6 @@ void OldUITaskLogicHelper::AdviseJumpCB(const Row& row) {
     if (!body)
         return;
     Post(*body, [money = static_cast<float>(row->moneyNum)](const Res_TaskReward&) {
-        if (RewardScreenLinks::Get().PlayAni)
-            RewardScreenLinks::Get().PlayAni(2, money, 0);
+        RedBagGoldAni::Instance().PlayAni(2, money, 0);
     });
 }

@@ -2,7 +2,6 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/UIRegister.h"
@@ -10,62 +9,10 @@
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/feature/FunctionOpenControl.h"
-#include "game/screens/features/UIFurnctionsModuleScreen.h"
-#include "game/screens/hub/MainPanelCtrl.h"
-#include "game/screens/redpacket/RedPacketLinks.h"
-#include "game/screens/tutorial/GuideLinks.h"
+#include "game/screens/lottery/LotteryPanelScreen.h"
+#include "game/screens/reward/SurprisedRedPanelScreen.h"
 #include "game/screens/tutorial/GuidePanelScreen.h"
-
-namespace {
-
-std::shared_ptr<GuidePanelScreen> Panel() {
-    return GameUIManager::Instance().GetUI<GuidePanelScreen>();
-}
-
-template <class Ctrl>
-Ref<Ctrl> FirstView() {
-    const std::vector<Ref<Ctrl>> found = Scene::Get().FindAll<Ctrl>();
-    return found.empty() ? nullptr : found.front();
-}
-
-void LinkRedPacket() {
-    RedPacketLinks& redPacket = RedPacketLinks::Get();
-    redPacket.IsGuideStep201 = [] { return GuideAndFunctionManger::Instance().guideStage == GuideStage::Step201; };
-    redPacket.PlayGuideFinger = [](Vec3 pos) {
-        if (const std::shared_ptr<GuidePanelScreen> panel = Panel()) {
-            panel->PlayFigerTips(pos);
-            return;
-        }
-        GameUIManager::Instance().OpenUI<GuidePanelScreen>(std::make_shared<GuideParam>(Action<>([pos] {
-            if (const std::shared_ptr<GuidePanelScreen> panel = Panel())
-                panel->PlayFigerTips(pos);
-        })));
-    };
-    redPacket.CompleteGuideStep201 = [] {
-        GuideAndFunctionManger::Instance().CompleteGuideStep(201);
-        if (const std::shared_ptr<GuidePanelScreen> panel = Panel())
-            panel->StopAni();
-    };
-}
-
-void LinkTargets() {
-    GuideLinks& links = GuideLinks::Get();
-    links.GetCostRedButton = []() -> Ref<SceneObject> {
-        const Ref<MainPanelCtrl> hub = FirstView<MainPanelCtrl>();
-        return hub ? hub->obj_CostRed : nullptr;
-    };
-    links.GetDayBoxButton = []() -> Ref<SceneObject> {
-        const Ref<UIFurnctionsModuleCtrl> column = FirstView<UIFurnctionsModuleCtrl>();
-        return column && column->btn_DayBox ? Ref<SceneObject>(&column->btn_DayBox->Object()) : nullptr;
-    };
-}
-
-} // namespace
-
-void GuideAndFunctionManger::Init() {
-    LinkRedPacket();
-    LinkTargets();
-}
+#include "game/screens/wechat/WeChatDrawTipsScreen.h"
 
 void GuideAndFunctionManger::CheckGuideStage() {
     for (const FreshGuideConfig::FreshGuideInfo& row : freshGuideConfig.data.FreshGuideConfig)
@@ -160,23 +107,23 @@ OtherFunctionStage GuideAndFunctionManger::GetOtherFunction() const {
 }
 
 void GuideAndFunctionManger::OpenOtherPanel() const {
-    const GuideLinks& links = GuideLinks::Get();
-    const Action<>* open = nullptr;
+    if (otherFunction == OtherFunctionStage::Norml)
+        return;
+    UIRegister::Instance().CloseUI(EUIType::Game);
+    GameUIManager& ui = GameUIManager::Instance();
     switch (otherFunction) {
     case OtherFunctionStage::AutoDraw:
-        open = &links.OpenWeChatDrawTips;
+        ui.OpenUI<WeChatDrawTipsScreen>();
         break;
     case OtherFunctionStage::Lottery:
-        open = &links.OpenLotteryPanel;
+        ui.OpenUI<LotteryPanelScreen>();
         break;
     case OtherFunctionStage::LuckRed:
-        open = &links.OpenSurprisedRedPanel;
+        ui.OpenUI<SurprisedRedPanelScreen>();
         break;
     case OtherFunctionStage::Norml:
-        return;
+        break;
     }
-    UIRegister::Instance().CloseUI(EUIType::Game);
-    (*open)();
 }
 
 void GuideAndFunctionManger::SetAdData(const std::string& name, int n) {

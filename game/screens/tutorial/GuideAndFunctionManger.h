@@ -16,9 +16,6 @@ public:
     GuideStage guideStage = GuideStage::Norml;
     OtherFunctionStage otherFunction = OtherFunctionStage::Norml;
 
-    /// Connects the level red packet and the hub's targets to the guide screen.
-    void Init() override;
-
     /// Starts the due step on the guide screen, or opens the follow-up pop-up when none is due.
     void CheckGuideStage();
 

@@ -13,9 +13,12 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/board/CubeClearControl.h"
 #include "game/core/board/GameCubeCollect.h"
+#include "game/screens/chest/DailyTreasureChestPanelScreen.h"
+#include "game/screens/features/UIFurnctionsModuleScreen.h"
+#include "game/screens/hub/MainPanelCtrl.h"
+#include "game/screens/redbag/CostomsRedMove.h"
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
 #include "game/screens/tutorial/GuideEmigratedPanelScreen.h"
-#include "game/screens/tutorial/GuideLinks.h"
 #include "game/screens/tutorial/GuideWithdrawPanelScreen.h"
 
 REGISTER_COMPONENT(GuidePanelCtrl);
@@ -38,6 +41,31 @@ void TrackStep(const std::string& name) {
 
 GuideAndFunctionManger& Guide() {
     return GuideAndFunctionManger::Instance();
+}
+
+/// Where the red-bag step shows the board's bag, in the board's local units, and how large.
+const Vec3 bagGuidePosition{-0.05f, -0.8f, 0};
+const Vec3 bagGuideScale{0.5f, 0.5f, 0};
+
+template <class Ctrl>
+Ref<Ctrl> FirstView() {
+    const std::vector<Ref<Ctrl>> found = Scene::Get().FindAll<Ctrl>();
+    return found.empty() ? nullptr : found.front();
+}
+
+Ref<CostomsRedMove> BoardBag() {
+    const Ref<CubeClearControl> board = FirstView<CubeClearControl>();
+    return board ? board->costoms : nullptr;
+}
+
+Ref<SceneObject> CostRedButton() {
+    const Ref<MainPanelCtrl> hub = FirstView<MainPanelCtrl>();
+    return hub ? hub->obj_CostRed : nullptr;
+}
+
+Ref<SceneObject> DayBoxButton() {
+    const Ref<UIFurnctionsModuleCtrl> column = FirstView<UIFurnctionsModuleCtrl>();
+    return column && column->btn_DayBox ? Ref<SceneObject>(&column->btn_DayBox->Object()) : nullptr;
 }
 
 } // namespace
@@ -129,13 +157,17 @@ Routine GuidePanelScreen::WaitForFill() {
 }
 
 void GuidePanelScreen::StartStep301() {
-    const GuideLinks& links = GuideLinks::Get();
-    if (const Ref<SceneObject> bag = links.GetCostomsRed ? links.GetCostomsRed() : nullptr) {
-        bag->transform.SetLocalPosition(Vec3(-0.05f, -0.8f, 0));
-        if (const Ref<ClipPlayer> clips = bag->GetComponentInChildren<ClipPlayer>())
+    // The bag waits hidden at scale zero between its showings; the step shows it where the hub's button lies.
+    if (const Ref<CostomsRedMove> bag = BoardBag()) {
+        SceneObject& object = bag->Object();
+        bag->tween.Kill();
+        object.SetActive(true);
+        object.transform.SetLocalPosition(bagGuidePosition);
+        object.transform.SetLocalScale(bagGuideScale);
+        if (const Ref<ClipPlayer> clips = object.GetComponentInChildren<ClipPlayer>())
             clips->Play();
     }
-    const Ref<SceneObject> button = links.GetCostRedButton ? links.GetCostRedButton() : nullptr;
+    const Ref<SceneObject> button = CostRedButton();
     if (!button)
         return;
     PlayAni(*button, EGuideType::Circle, Weak([this, button] {
@@ -145,15 +177,14 @@ void GuidePanelScreen::StartStep301() {
         SetTipsEvent(*button, Weak([this] {
             StopAni();
             TrackStep(SdkEventConst::FRESHMAN_STEP_4);
-            GuideLinks::Get().ClaimCostomsRed();
+            ClaimBoardBag();
         }));
         SetGuideTipsStage(true, Vec3(50.19f, 108, 0), "点击红包，可以<color=red>领取</color>现金红包哦");
     }));
 }
 
 void GuidePanelScreen::StartStep401() {
-    const GuideLinks& links = GuideLinks::Get();
-    const Ref<SceneObject> button = links.GetDayBoxButton ? links.GetDayBoxButton() : nullptr;
+    const Ref<SceneObject> button = DayBoxButton();
     if (!button)
         return;
     PlayAni(*button, EGuideType::Circle, Weak([this, button] {
@@ -164,9 +195,29 @@ void GuidePanelScreen::StartStep401() {
         SetTipsEvent(*button, Weak([this] {
             TrackStep(SdkEventConst::FRESHMAN_STEP_DAILY_CHEST);
             StopAni();
-            GuideLinks::Get().OpenDailyTreasureChest();
+            GameUIManager::Instance().OpenUI<DailyTreasureChestPanelScreen>();
         }));
     }));
+}
+
+// The bag's own offer request: its reply hides the board's bag and opens the bag's panel, whose claim completes
+// the step. Without a board there is no bag to claim, and the step starts again at the next level.
+void GuidePanelScreen::ClaimBoardBag() {
+    if (const Ref<CostomsRedMove> bag = BoardBag())
+        bag->PostAny();
+}
+
+void GuidePanelScreen::PointFingerOpening(const Ref<SceneObject>& target) {
+    const auto point = [target] {
+        const std::shared_ptr<GuidePanelScreen> panel = GameUIManager::Instance().GetUI<GuidePanelScreen>();
+        if (panel && target)
+            panel->PointFingerAt(*target);
+    };
+    GameUIManager& ui = GameUIManager::Instance();
+    if (ui.GetUI<GuidePanelScreen>())
+        point();
+    else
+        ui.OpenUI<GuidePanelScreen>(std::make_shared<GuideParam>(Action<>(point)));
 }
 
 void GuidePanelScreen::SetGuideTipsStage(bool show, Vec3 pos, const std::string& Tips) {

@@ -69,6 +69,13 @@ public:
     /// Shows the finger at the anchored position and starts its bob.
     void PlayFigerTips(Vec3 pos);
 
+    /// Shows the finger just below and right of the target's centre, wherever the target's layout puts it.
+    void PointFingerAt(const SceneObject& target);
+
+    /// Points the guide screen's finger at the target, opening the guide screen first when it is closed; the
+    /// finger stays hidden once the target has gone.
+    static void PointFingerOpening(const Ref<SceneObject>& target);
+
     /// Lays the catcher over the target and stores what a tap on it runs.
     void SetTipsEvent(const SceneObject& obj, Action<> callback);
 
@@ -103,11 +110,11 @@ private:
     void OnGuideMask();
     void OnSkip();
     void SetTipsAni();
-    void PointFingerAt(const SceneObject& target);
     void ReleaseCopies();
     void StartStep102();
     void StartStep301();
     void StartStep401();
+    static void ClaimBoardBag();
     Routine WaitForFill();
     Routine AfterHighlight(Action<> callback);
 

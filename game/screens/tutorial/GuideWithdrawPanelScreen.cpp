@@ -1,9 +1,10 @@
 #include "game/screens/tutorial/GuideWithdrawPanelScreen.h"
 
 #include "framework/core/CoroutineMgr.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/bridge/SdkEventConst.h"
 #include "game/bridge/TaAPIHelper.h"
-#include "game/screens/tutorial/GuideLinks.h"
+#include "game/screens/wechat/WeChatDrawTipsScreen.h"
 
 REGISTER_COMPONENT(GuideWithdrawPanelCtrl);
 REGISTER_SCREEN(GuideWithdrawPanelScreen);
@@ -42,5 +43,5 @@ Routine GuideWithdrawPanelScreen::CloseLater() {
     co_await WaitForSeconds(showSeconds);
     effects.Stop();
     CloseSelf();
-    GuideLinks::Get().OpenWeChatDrawTips();
+    GameUIManager::Instance().OpenUI<WeChatDrawTipsScreen>();
 }

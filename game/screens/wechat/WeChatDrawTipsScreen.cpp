@@ -12,8 +12,8 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/tools/UITools.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
 #include "game/screens/wechat/AgreementLinks.h"
-#include "game/screens/wechat/WechatLinks.h"
 
 REGISTER_COMPONENT(WeChatDrawTipsCtrl);
 REGISTER_SCREEN(WeChatDrawTipsScreen);
@@ -73,8 +73,7 @@ void WeChatDrawTipsScreen::WechatLoginInfo() {
     ApperaTrack();
     if (GameDataManager::Instance().functionStage.bGuideDraw) {
         TaAPIHelper::Track(SdkEventConst::FRESHMAN_STEP_WECHAT_LOGIN, {{SdkUserConst::FRESHMAN_SOP, 0}});
-        if (const auto& complete = WechatLinks::Get().CompleteGuideStep)
-            complete(guidedWithdrawStep);
+        GuideAndFunctionManger::Instance().CompleteGuideStep(guidedWithdrawStep);
     }
     const bool logined = IsLogined();
     mCtrl->toggle->Object().SetActive(!logined);

@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/GameUIManager.h"
+#include "game/bridge/WithdrawControl.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/feature/FunctionOpenControl.h"
 
@@ -43,9 +44,10 @@ void GameLevelTool::SetButton(std::string_view sprite, std::string_view label) {
 
 void GameLevelTool::ButtonEvent() {
     const FunctionStage& flags = GameDataManager::Instance().functionStage;
-    // An automatic withdrawal is due: the withdrawal control answers for it.
-    if (flags.bAutoDraw)
+    if (flags.bAutoDraw) {
+        WithdrawControl::Instance().AutoWithdraw({});
         return;
+    }
     GameUIManager& ui = GameUIManager::Instance();
     ui.CloseUI("UITaskPanel");
     if (flags.bLotteryDraw)

@@ -4,29 +4,26 @@
 #include "engine/input/Input.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/core/backend/GetGameDataControl.h"
-#include "game/screens/tasks/RewardScreenLinks.h"
+#include "game/screens/currency/CurrencyPanelScreen.h"
+#include "game/screens/reward/RedBagGoldAni.h"
+#include "game/screens/tools/UIFlapScreen.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
 #include <fstream>
 #include <sstream>
 
-/// A logged-in player on the sandbox backend, with the UI root, taps through the pointer path and the reward
-/// screens' links recorded.
+/// A logged-in player on the sandbox backend, with the UI root and the currency bar open, and taps through the
+/// pointer path.
 class RewardScreenTest : public GameBackendTest {
 protected:
     explicit RewardScreenTest(const std::vector<std::pair<std::string, std::string>>& files = {})
         : GameBackendTest(files) {
-        RewardScreenLinks& links = RewardScreenLinks::Get();
-        links = {};
-        links.PlayAni = [this](int kind, float money, float gold) { shown.push_back({kind, money, gold}); };
-        links.OpenUIFlapScreen = [this](const std::string& text) { toasts.push_back(text); };
         GetGameDataControl::CreateInstance();
         GetGameDataControl::Instance().InitData();
+        manager.OpenUI<CurrencyPanelScreen>();
         Settle();
         requests.Take();
     }
-
-    ~RewardScreenTest() override { RewardScreenLinks::Get() = {}; }
 
     /// The shipped backend rules with one text replaced.
     static std::pair<std::string, std::string> EconomyWith(std::string_view from, std::string_view to) {
@@ -54,16 +51,31 @@ protected:
     /// The player's cash on the backend, in thousandths of a yuan.
     int64_t Cash() const { return backend.Balance(1000001); }
 
-    struct Feedback {
-        int kind;
-        float money;
-        float gold;
-        bool operator==(const Feedback&) const = default;
-    };
+    /// The red-packet icons flying from the currency bar.
+    int FlyingRed() const {
+        int count = 0;
+        if (const auto bar = manager.GetUI<CurrencyPanelScreen>())
+            for (const auto& child : bar->View<CurrencyPanelCtrl>()->Object().Children())
+                count += child->name == "img_Red" && child->ActiveSelf();
+        return count;
+    }
+
+    /// The text of the reward feedback's tip while it shows, else empty.
+    static std::string Tip() {
+        const RedBagGoldAni& feedback = RedBagGoldAni::Instance();
+        return feedback.obj_Tips && feedback.obj_Tips->ActiveInHierarchy() ? feedback.Moneny->text : "";
+    }
+
+    /// The texts of the toasts on screen, oldest first.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        for (const Ref<UIFlapScreenCtrl>& flap : Scene::Get().FindAll<UIFlapScreenCtrl>())
+            if (flap->Object().ActiveInHierarchy() && !flap->tmpContent.empty())
+                texts.push_back(flap->tmpContent.front()->text);
+        return texts;
+    }
 
     Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
     GameUIManager& manager = GameUIManager::Instance();
     Camera& camera = manager.uiCamera();
-    std::vector<Feedback> shown;
-    std::vector<std::string> toasts;
 };

@@ -1,5 +1,6 @@
 #include "game/screens/levelreward/RewardLevelsPanel.h"
 
+#include "game/screens/reward/RedpackRewardPanelScreen.h"
 #include "tests/game/screens/RewardScreenTest.h"
 
 namespace {
@@ -7,12 +8,7 @@ namespace {
 /// The first level task is reached at stage 1, so a fresh player may claim it.
 class RewardLevelsPanelTest : public RewardScreenTest {
 protected:
-    RewardLevelsPanelTest() : RewardScreenTest({EconomyWith("\"reward_stage\": 2", "\"reward_stage\": 1")}) {
-        RewardScreenLinks::Get().OpenLevelRewardPanel = [this](int ad, Action<bool> result) {
-            asked.push_back(ad);
-            answer = std::move(result);
-        };
-    }
+    RewardLevelsPanelTest() : RewardScreenTest({EconomyWith("\"reward_stage\": 2", "\"reward_stage\": 1")}) {}
 
     Ref<RewardLevelsPanelCtrl> OpenPage() {
         manager.OpenUI<RewardLevelsPanel>();
@@ -24,8 +20,11 @@ protected:
 
     Ref<LevelRewadItem> Row(int k) { return manager.GetUI<RewardLevelsPanel>()->levelREwarditemList.at(k); }
 
-    std::vector<int> asked;
-    Action<bool> answer;
+    /// What the open reward pop-up claims; null while none is open.
+    std::shared_ptr<RedpackRewardPanelPara> Asked() const {
+        const auto popUp = manager.GetUI<RedpackRewardPanelScreen>();
+        return popUp ? popUp->Param<RedpackRewardPanelPara>() : nullptr;
+    }
 };
 
 } // namespace
@@ -52,13 +51,16 @@ TEST_F(RewardLevelsPanelTest, ARowInitialisedAgainAnswersATapOnce) {
     row->Init(1, 1, 1, 2, 1, 1, 1, 0);
     row->Init(1, 1, 1, 2, 1, 1, 1, 0);
     Tap(row->btn_GetRewad->Object());
-    EXPECT_THAT(asked, testing::ElementsAre(105));
+    ASSERT_TRUE(Asked());
+    EXPECT_EQ(Asked()->adID, 105);
+    EXPECT_EQ(Asked()->reward_PanelType, Reward_PanelType::levelRewardPanel);
 }
 
 TEST_F(RewardLevelsPanelTest, APaidClaimIsPostedAndTheRowReadsClaimedOnceAnswered) {
     const Ref<RewardLevelsPanelCtrl> page = OpenPage();
     Tap(Row(0)->btn_GetRewad->Object());
-    ASSERT_TRUE(answer);
+    ASSERT_TRUE(Asked());
+    const Action<bool> answer = Asked()->actionCB;
     answer(false);
     Settle();
     EXPECT_TRUE(requests.Take().empty()) << "an ad that did not pay claims nothing";
@@ -73,6 +75,8 @@ TEST_F(RewardLevelsPanelTest, APaidClaimIsPostedAndTheRowReadsClaimedOnceAnswere
 TEST_F(RewardLevelsPanelTest, AClaimAnsweredAfterThePageClosedIsStillPosted) {
     OpenPage();
     Tap(Row(0)->btn_GetRewad->Object());
+    ASSERT_TRUE(Asked());
+    const Action<bool> answer = Asked()->actionCB;
     manager.CloseUI<RewardLevelsPanel>();
     RunFrames(30);
     answer(true);
@@ -86,6 +90,6 @@ TEST_F(RewardLevelsPanelTest, AClaimAnsweredAfterThePageClosedIsStillPosted) {
 TEST_F(RewardLevelsPanelTest, CashBelowTheLimitIsRefused) {
     const Ref<RewardLevelsPanelCtrl> page = OpenPage();
     Tap(page->fullWithdrawBtn->Object());
-    EXPECT_THAT(toasts, testing::ElementsAre("用户余额不满3元"));
+    EXPECT_THAT(Toasts(), testing::ElementsAre("用户余额不满3元"));
     EXPECT_EQ(log.Count("全部提现：0"), 1);
 }

@@ -11,10 +11,12 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/GameGlobeData.h"
 #include "game/core/backend/NetToolConst.h"
+#include "game/core/classic/EliminateGameMgr.h"
 #include "game/screens/currency/CurrencyPanelCtrl.h"
 #include "game/screens/currency/CurrencyPanelScreen.h"
-#include "game/screens/redpacket/RedPacketLinks.h"
 #include "game/screens/reward/RedBagGoldAni.h"
+#include "game/screens/tutorial/GuideAndFunctionManger.h"
+#include "game/screens/tutorial/GuidePanelScreen.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
@@ -32,9 +34,6 @@ protected:
         auto table = std::make_shared<AdConfigData>();
         table->data.ad_config = {{.ad_config_id = 101, .mPlacementId = "reward-101", .ad_type = "1"}};
         GameDataManager::Instance().configDic["ad_config"] = table;
-        RedPacketLinks& links = RedPacketLinks::Get();
-        links.IsGuideStep201 = [this] { return isGuide; };
-        links.CompleteGuideStep201 = [this] { heard.emplace_back("guide done"); };
         SdkMain::Instance().sdkConfig.product_id = "7";
         EventManagerEx::OnShowRewards_RedPack.AddEventListener(
             [this](float amount) { heard.push_back(Format("shown {0:f2}", amount)); });
@@ -104,7 +103,10 @@ protected:
     std::shared_ptr<RedPacketPanelScreen> panel;
     Ref<RedPacketPanelCtrl> view;
     std::vector<std::string> heard;
-    bool isGuide = false;
+    /// Runs the tutorial's red-packet step, or no step.
+    static void SetGuide(bool on) {
+        GuideAndFunctionManger::Instance().guideStage = on ? GuideStage::Step201 : GuideStage::Norml;
+    }
 };
 
 } // namespace
@@ -138,8 +140,11 @@ TEST_F(RedPacketPanelScreenTest, EachLocalClaimCreditsItsAmountOnceAndStartsTheN
 }
 
 TEST_F(RedPacketPanelScreenTest, OnTheOlderBoardTheClaimStartsItsNextStage) {
-    RedPacketLinks::Get().HasOldBoardMap = [] { return true; };
-    RedPacketLinks::Get().NextStage = [this] { heard.emplace_back("next stage"); };
+    EventManagerEx::OnGameNextStage.AddEventListener([this] { heard.emplace_back("next stage"); });
+    GameGlobeData::Instance().InitGameData([] {});
+    EliminateGameMgr::Instance().EnterGame();
+    engine.RunFor(1.2);
+    ASSERT_TRUE(EliminateGameMgr::HasOldBoardMap());
     Open();
     Tap(view->btn_NormalClame);
     Settle();
@@ -148,7 +153,7 @@ TEST_F(RedPacketPanelScreenTest, OnTheOlderBoardTheClaimStartsItsNextStage) {
 }
 
 TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheReward) {
-    isGuide = true;
+    SetGuide(true);
     GameDataManager::Instance().functionStage.bSurprised = true;
     Open();
     EXPECT_FALSE(view->obj_Local->ActiveSelf());
@@ -158,6 +163,15 @@ TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheRe
     EXPECT_EQ(Label(view->Next_btn), "只领取0.25元");
     EXPECT_FALSE(view->Next_btn->Object().ActiveSelf());
     EXPECT_FALSE(view->Lottery_btn->Object().Child(1)->ActiveSelf());
+    const auto guidePanel = manager.GetUI<GuidePanelScreen>();
+    ASSERT_TRUE(guidePanel) << "the step opens the guide to point at the claim";
+    const Ref<SceneObject> finger = guidePanel->View<GuidePanelCtrl>()->GuideTips;
+    EXPECT_TRUE(finger->ActiveSelf());
+    const Camera& ui = manager.uiCamera();
+    EXPECT_LT(glm::length(Vec2(ui.WorldToScreenPoint(finger->transform.Position())) -
+                          Vec2(ui.WorldToScreenPoint(view->Lottery_btn->Object().transform.Position()))),
+              120.0f)
+        << "the finger points at the claim";
 
     Tap(view->Lottery_btn);
     Settle();
@@ -170,7 +184,9 @@ TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheRe
     EXPECT_EQ(body["acc_source"].ToString(), "40");
     EXPECT_EQ(body["is_excitation"].ToString(), "true");
     EXPECT_FALSE(body["st"].ToString().empty());
-    EXPECT_THAT(heard, testing::ElementsAre("guide done"));
+    EXPECT_EQ(Preferences::Get().GetInt("FreshGuideConfig201"), 1) << "the claim completes the step";
+    EXPECT_EQ(GuideAndFunctionManger::Instance().guideStage, GuideStage::Norml);
+    EXPECT_TRUE(heard.empty());
     EXPECT_EQ(Animation(), "tip 获得翻倍奖励+0.5元");
     EXPECT_THAT(Events(),
                 testing::ElementsAre(
@@ -185,9 +201,9 @@ TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheRe
 }
 
 TEST_F(RedPacketPanelScreenTest, OutsideTheGuideTheDoubledClaimWaitsForACompletedAd) {
-    isGuide = true;
+    SetGuide(true);
     Open();
-    isGuide = false;
+    SetGuide(false);
     Tap(view->Lottery_btn);
     Settle();
     EXPECT_THAT(ads->Calls(), testing::ElementsAre("loadRewardAd reward-101", "showRewardAd reward-101"));
@@ -210,10 +226,11 @@ TEST_F(RedPacketPanelScreenTest, AReplyThatFailsOrLacksItsDataShowsNoReward) {
     for (const std::string& answer : replies) {
         Answer(claimPath, answer);
         heard.clear();
-        isGuide = true;
+        SetGuide(true);
         Open();
         Tap(view->Lottery_btn);
         Settle();
+        SetGuide(true); // the first tap has ended the step
         Tap(view->Lottery_btn);
         Settle();
         sent += 2;
@@ -227,7 +244,7 @@ TEST_F(RedPacketPanelScreenTest, AReplyThatFailsOrLacksItsDataShowsNoReward) {
 }
 
 TEST_F(RedPacketPanelScreenTest, OutsideTheGuideThePlainServerClaimAppearsAfterThreeSeconds) {
-    isGuide = true;
+    SetGuide(true);
     Open();
     panel->GuideStep(false);
     EXPECT_TRUE(view->Lottery_btn->Object().Child(1)->ActiveSelf());
@@ -238,9 +255,9 @@ TEST_F(RedPacketPanelScreenTest, OutsideTheGuideThePlainServerClaimAppearsAfterT
 }
 
 TEST_F(RedPacketPanelScreenTest, ThePlainServerClaimCountsTowardsTheAdAndPostsWithoutIt) {
-    isGuide = true;
+    SetGuide(true);
     Open();
-    isGuide = false;
+    SetGuide(false);
     panel->GuideStep(false);
     RunFrames(190);
     Tap(view->Next_btn);

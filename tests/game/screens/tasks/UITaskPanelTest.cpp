@@ -72,7 +72,9 @@ TEST_F(UITaskPanelTest, APlainClaimIsPaidOnceAndShownAfterTheScreensClosed) {
     EXPECT_FALSE(manager.IsHasUI<UITaskPanel>());
     Settle();
     EXPECT_EQ(Cash() - before, 20) << "the sandbox's login task pays 0.02 yuan";
-    EXPECT_THAT(shown, testing::ElementsAre(Feedback{2, 1, 0}));
+    RunFrames(5);
+    EXPECT_GT(FlyingRed(), 0) << "the plain claim flies the red packets";
+    EXPECT_EQ(Tip(), "");
     const std::vector<std::string> sent = requests.Take();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), "POST /elimination/tasks/receive");
@@ -87,7 +89,9 @@ TEST_F(UITaskPanelTest, ARefusedClaimShowsNoRewardAndRefreshesNothing) {
     Settle();
     log.TakeErrors("");
     EXPECT_EQ(Cash(), before);
-    EXPECT_TRUE(shown.empty());
+    RunFrames(5);
+    EXPECT_EQ(FlyingRed(), 0);
+    EXPECT_EQ(Tip(), "");
     EXPECT_THAT(requests.Take(), testing::ElementsAre("POST /elimination/tasks/receive"));
 }
 
@@ -97,7 +101,7 @@ TEST_F(UITaskPanelTest, AnAdClaimPlaysTheServersRewardOnlyWhenPaid) {
     EXPECT_TRUE(requests.Take().empty()) << "an ad that did not pay sends nothing";
     OldUITaskLogicHelper::AdviseCB(true, MakeRow(1, 1));
     Settle();
-    EXPECT_THAT(shown, testing::ElementsAre(Feedback{0, 0.04f, 0})) << "the video doubles the reward";
+    EXPECT_EQ(Tip(), "获得翻倍奖励+0.04元") << "the video doubles the reward";
 }
 
 TEST_F(UITaskPanelTest, AReplyWithoutDataIsNotPaid) {
@@ -117,5 +121,7 @@ TEST_F(UITaskPanelTest, AClaimWithAnIdThatIsNotANumberIsNotSent) {
     Settle();
     EXPECT_TRUE(requests.Take().empty());
     EXPECT_EQ(log.Count("the user id \"guest\""), 1);
-    EXPECT_TRUE(shown.empty());
+    RunFrames(5);
+    EXPECT_EQ(FlyingRed(), 0);
+    EXPECT_EQ(Tip(), "");
 }

@@ -13,8 +13,8 @@
 #include "game/core/board/GameCubeCollect.h"
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
 #include "game/screens/tutorial/GuideEmigratedPanelScreen.h"
-#include "game/screens/tutorial/GuideLinks.h"
 #include "game/screens/tutorial/GuideWithdrawPanelScreen.h"
+#include "game/screens/wechat/WeChatDrawTipsScreen.h"
 #include "tests/support/EngineTest.h"
 
 #include <algorithm>
@@ -34,7 +34,6 @@ protected:
                 Row{.guide_id = id, .is_unlock = 1, .unlock_level = level, .default_unlock_level = level});
         GameDataManager::Instance().configDic["FreshGuideConfig"] = table;
         guide.SetGuideConfig(*table);
-        GuideLinks::Get().OpenWeChatDrawTips = [this] { heard.emplace_back("draw tips"); };
     }
 
     void StartLevel(int level) {
@@ -63,7 +62,6 @@ protected:
     GameUIManager& manager = GameUIManager::Instance();
     Camera& camera = manager.uiCamera();
     GuideAndFunctionManger& guide = GuideAndFunctionManger::Instance();
-    std::vector<std::string> heard;
 };
 
 /// The level's board under its own camera.
@@ -161,7 +159,7 @@ TEST_F(GuidePanelScreenTest, TheWithdrawalStepWaitsForTheGuidedWithdrawal) {
     EXPECT_TRUE(manager.IsHasUI<GuideWithdrawPanelScreen>());
     engine.RunFor(7.6);
     EXPECT_FALSE(manager.IsHasUI<GuideWithdrawPanelScreen>());
-    EXPECT_EQ(heard, std::vector<std::string>{"draw tips"});
+    EXPECT_TRUE(manager.IsHasUI<WeChatDrawTipsScreen>()) << "the teaser hands over to the withdrawal notice";
 
     guide.CompleteGuideStep(501);
     EXPECT_TRUE(Done(501));
@@ -205,13 +203,12 @@ TEST_F(GuideBoardTest, TheClearStepWaitsForTheFillAndPointsAtTheLargestGroup) {
 }
 
 TEST_F(GuidePanelScreenTest, TheRedBagStepHighlightsTheBagButtonAndClaimsOnItsTap) {
-    const Ref<SceneObject> bagButton =
-        Build(R"(<Node name="bag" layer="UI" position="-250 300" size="120 120"><Image color="#ff0000"/></Node>)",
-              Ref<SceneObject>(&manager.uiCanvas()->Object()));
-    bagButton->SetSiblingIndex(0); // under the screens, as the hub's button is
-    GuideLinks& links = GuideLinks::Get();
-    links.GetCostRedButton = [bagButton] { return bagButton; };
-    links.ClaimCostomsRed = [this] { heard.emplace_back("claim"); };
+    const Ref<SceneObject> hub = Build(R"(<MainPanelCtrl name="hub" layer="UI" stretch="true">
+          <Node name="obj_CostRed" position="-250 300" size="120 120"/>
+        </MainPanelCtrl>)",
+                                       Ref<SceneObject>(&manager.uiCanvas()->Object()));
+    hub->SetSiblingIndex(0); // under the screens, as the hub is
+    const Ref<SceneObject> bagButton = hub->FindDescendant("obj_CostRed");
     StartLevel(2);
     const Ref<GuidePanelCtrl> overlay = Overlay();
     ASSERT_TRUE(overlay);
@@ -224,9 +221,8 @@ TEST_F(GuidePanelScreenTest, TheRedBagStepHighlightsTheBagButtonAndClaimsOnItsTa
     EXPECT_EQ(overlay->Txt_Tips->text, "点击红包，可以<color=red>领取</color>现金红包哦");
 
     Tap(Vec2(20, 20));
-    EXPECT_TRUE(heard.empty()) << "a tap beside the bag is blocked";
+    EXPECT_TRUE(overlay->obj_event->Object().ActiveSelf()) << "a tap beside the bag is blocked";
     Tap(bag);
-    EXPECT_EQ(heard, std::vector<std::string>{"claim"});
     EXPECT_FALSE(overlay->GuideTips->ActiveSelf());
     EXPECT_FALSE(overlay->obj_event->Object().ActiveSelf());
     EXPECT_EQ(guide.guideStage, GuideStage::Step301) << "the bag's claim completes the step";
