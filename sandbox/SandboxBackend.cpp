@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -99,6 +101,7 @@ struct SandboxBackend::Running {
         // The game's bodies are a few hundred bytes; a larger one is refused before it is read into memory.
         server.set_payload_max_length(maxBodyBytes);
         const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+            Note(request);
             if (request.method == "GET" && request.path == avatarPath)
                 return ServeAvatar(response);
             const HttpReply reply =
@@ -108,6 +111,13 @@ struct SandboxBackend::Running {
         };
         server.Get(".*", handle);
         server.Post(".*", handle);
+    }
+
+    void Note(const httplib::Request& request) {
+        const std::lock_guard lock(requestsMutex);
+        if (requests.size() == requestLogSize)
+            requests.pop_front();
+        requests.push_back({request.method, request.path, request.body});
     }
 
     void ServeAvatar(httplib::Response& response) const {
@@ -132,6 +142,8 @@ struct SandboxBackend::Running {
     int port = 0;
     std::atomic<bool> listenEnded = false;
     std::thread thread;
+    mutable std::mutex requestsMutex;
+    std::deque<SandboxRequest> requests;
 };
 
 SandboxBackend::SandboxBackend() = default;
@@ -192,4 +204,11 @@ std::vector<SandboxWithdrawal> SandboxBackend::Withdrawals(int64_t uid) const {
         for (const Withdrawal& withdrawal : running->ledger.Withdrawals(uid))
             found.push_back(Public(withdrawal));
     return found;
+}
+
+std::vector<SandboxRequest> SandboxBackend::Requests() const {
+    if (!running)
+        return {};
+    const std::lock_guard lock(running->requestsMutex);
+    return {running->requests.begin(), running->requests.end()};
 }

@@ -15,6 +15,11 @@ struct SandboxWithdrawal {
     int64_t paid = 0;
 };
 
+/// One request as the backend received it, for a player's road to be read back in order.
+struct SandboxRequest {
+    std::string method, path, body;
+};
+
 /// The outcome of a withdrawal request: settled, or refused with the reason.
 struct SandboxWithdrawalResult {
     bool settled = false;
@@ -62,6 +67,11 @@ public:
 
     /// The player's settled withdrawals, oldest first.
     std::vector<SandboxWithdrawal> Withdrawals(int64_t uid) const;
+
+    /// The requests received since the start, oldest first; at most `requestLogSize`, the latest kept.
+    std::vector<SandboxRequest> Requests() const;
+
+    static constexpr size_t requestLogSize = 4096;
 
 private:
     struct Running;

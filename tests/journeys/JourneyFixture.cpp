@@ -2,10 +2,45 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
+#include "game/core/board/CubeItemAssistant.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <set>
+
+namespace {
+
+/// The distinct values among `values`, where values closer than `tolerance` count as one.
+size_t DistinctPositions(std::vector<float> values, float tolerance) {
+    std::sort(values.begin(), values.end());
+    size_t count = 0;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (i == 0 || values[i] - values[i - 1] > tolerance)
+            ++count;
+    return count;
+}
+
+/// The sprites of the kinds that a board may be dealt: the first four rows of the tile-kind table.
+std::set<std::string> DealableSprites() {
+    std::set<std::string> sprites;
+    const std::vector<std::string> addresses = CubeItemAssistant::ReadConfig();
+    for (size_t row = 0; row < 4 && row < addresses.size(); ++row)
+        sprites.insert(addresses[row].substr(0, addresses[row].rfind('.')));
+    return sprites;
+}
+
+/// Whether every tile stands where it stood before.
+bool HaveSettled(const std::vector<Tile>& before, const std::vector<Tile>& now) {
+    if (before.size() != now.size())
+        return false;
+    for (size_t i = 0; i < now.size(); ++i)
+        if (std::fabs(before[i].x - now[i].x) > 0.5f || std::fabs(before[i].y - now[i].y) > 0.5f)
+            return false;
+    return true;
+}
+
+} // namespace
 
 JourneyTest::JourneyTest() = default;
 
@@ -71,17 +106,33 @@ std::vector<Tile> JourneyTest::TilesUnder(const std::string& inside, const std::
     return tiles;
 }
 
+bool JourneyTest::AreBeside(const Tile& one, const Tile& other) {
+    const float dx = std::fabs(one.x - other.x), dy = std::fabs(one.y - other.y);
+    const float cell = one.size * 1.4f;
+    return (dx < one.size * 0.3f && dy > 0 && dy < cell) || (dy < one.size * 0.3f && dx > 0 && dx < cell);
+}
+
 std::optional<Tile> JourneyTest::TileOfAGroup(const std::vector<Tile>& tiles) {
     for (const Tile& tile : tiles)
-        for (const Tile& other : tiles) {
-            const float dx = std::fabs(tile.x - other.x), dy = std::fabs(tile.y - other.y);
-            const float cell = tile.size * 1.4f;
-            const bool beside =
-                (dx < tile.size * 0.3f && dy > 0 && dy < cell) || (dy < tile.size * 0.3f && dx > 0 && dx < cell);
-            if (beside && tile.sprite == other.sprite)
+        for (const Tile& other : tiles)
+            if (AreBeside(tile, other) && tile.sprite == other.sprite)
                 return tile;
-        }
     return std::nullopt;
+}
+
+std::vector<Tile> JourneyTest::GroupOf(const std::vector<Tile>& tiles, const Tile& start) {
+    std::vector<Tile> group{start};
+    std::vector<bool> taken(tiles.size(), false);
+    for (size_t next = 0; next < group.size(); ++next)
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const Tile& tile = tiles[i];
+            const bool isStart = tile.x == start.x && tile.y == start.y;
+            if (!taken[i] && !isStart && tile.sprite == start.sprite && AreBeside(group[next], tile)) {
+                taken[i] = true;
+                group.push_back(tile);
+            }
+        }
+    return group;
 }
 
 bool JourneyTest::CanTap(const std::string& name) {
@@ -94,6 +145,44 @@ bool JourneyTest::CanTap(const std::string& name) {
     return false;
 }
 
+void JourneyTest::ExpectABoardByTheRules(const std::vector<Tile>& tiles) {
+    ASSERT_EQ(tiles.size(), 64);
+    std::vector<float> xs, ys;
+    std::set<std::string> kinds;
+    for (const Tile& tile : tiles) {
+        xs.push_back(tile.x);
+        ys.push_back(tile.y);
+        kinds.insert(tile.sprite);
+    }
+    const float tolerance = tiles.front().size * 0.3f;
+    EXPECT_EQ(DistinctPositions(xs, tolerance), 8) << "columns";
+    EXPECT_EQ(DistinctPositions(ys, tolerance), 8) << "rows";
+    EXPECT_LE(kinds.size(), 2);
+    const std::set<std::string> dealable = DealableSprites();
+    EXPECT_EQ(dealable.size(), 4);
+    for (const std::string& kind : kinds)
+        EXPECT_TRUE(dealable.contains(kind)) << kind << " is not a kind the table deals";
+    EXPECT_TRUE(TileOfAGroup(tiles)) << "a board with no group to tap";
+}
+
+bool JourneyTest::IsShown(const std::string& name) {
+    const Json dump = Run("dump");
+    for (const Json& object : dump.Find("objects")->AsArray())
+        if (object.Find("path")->AsString().ends_with("/" + name))
+            return true;
+    return false;
+}
+
+std::optional<std::string> JourneyTest::TextOf(const std::string& name) {
+    const Json dump = Run("dump");
+    for (const Json& object : dump.Find("objects")->AsArray()) {
+        const Json* text = object.Find("text");
+        if (object.Find("path")->AsString().ends_with("/" + name) && text)
+            return text->AsString();
+    }
+    return std::nullopt;
+}
+
 std::optional<Json> JourneyTest::Find(const std::string& name) {
     const Json dump = Run("dump");
     for (const Json& object : dump.Find("objects")->AsArray()) {
@@ -102,12 +191,6 @@ std::optional<Json> JourneyTest::Find(const std::string& name) {
             return object;
     }
     return std::nullopt;
-}
-
-std::optional<std::string> JourneyTest::TextOf(const std::string& name) {
-    const std::optional<Json> object = Find(name);
-    const Json* text = object ? object->Find("text") : nullptr;
-    return text ? std::optional<std::string>(text->AsString()) : std::nullopt;
 }
 
 std::optional<std::pair<float, float>> JourneyTest::CentreOf(const std::string& name) {
@@ -134,27 +217,52 @@ int JourneyTest::Listeners() {
     return Run("stats").Find("listeners")->AsInt() - texts;
 }
 
-std::vector<Tile> JourneyTest::WaitForBoard(int seconds) {
+bool JourneyTest::WaitUntilTappable(const std::string& name, int seconds) {
     for (int waited = 0; waited < seconds; ++waited) {
-        std::vector<Tile> tiles = Tiles();
-        if (tiles.size() == 64)
-            return tiles;
+        if (CanTap(name))
+            return true;
         if (CanTap("btn_SandboxConfirm"))
             Run("tap btn_SandboxConfirm");
         Run("wait 1");
     }
+    return CanTap(name);
+}
+
+std::vector<Tile> JourneyTest::WaitForBoard(int seconds) {
+    std::vector<Tile> previous;
+    for (int waited = 0; waited < seconds; ++waited) {
+        std::vector<Tile> tiles = Tiles();
+        if (tiles.size() == 64 && HaveSettled(previous, tiles) && !IsShown("LoadingPanel"))
+            return tiles;
+        if (CanTap("btn_SandboxConfirm"))
+            Run("tap btn_SandboxConfirm");
+        // A full board is seen again a moment later, when its last tiles have dropped in.
+        Run(tiles.size() == 64 ? "wait 0.5" : "wait 1");
+        previous = std::move(tiles);
+    }
     return Tiles();
 }
 
-int JourneyTest::ClearBoard() {
-    int taps = 0;
-    for (std::optional<Tile> tile = TileOfAGroup(Tiles()); tile && taps < 64; tile = TileOfAGroup(Tiles())) {
+std::vector<size_t> JourneyTest::ClearBoard() {
+    std::vector<size_t> groups;
+    for (std::vector<Tile> tiles = Tiles(); groups.size() < 64; tiles = Tiles()) {
+        const std::optional<Tile> tile = TileOfAGroup(tiles);
+        if (!tile)
+            break;
+        groups.push_back(GroupOf(tiles, *tile).size());
         TapAt(tile->x, tile->y);
         Run("wait 2.5");
-        ++taps;
     }
     // The level ends a second after its last clear, and the tiles left flash away.
     for (int waited = 0; waited < 20 && !Tiles().empty(); ++waited)
         Run("wait 0.5");
-    return taps;
+    return groups;
+}
+
+std::vector<Json> JourneyTest::AnalyticsEvents() const {
+    std::vector<Json> events;
+    std::ifstream file(DataFolder() + "/sandbox/analytics.jsonl");
+    for (std::string line; std::getline(file, line);)
+        events.push_back(Json::Parse(line));
+    return events;
 }

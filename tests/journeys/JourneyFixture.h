@@ -53,14 +53,24 @@ protected:
     /// A tile with a neighbour of its kind, one cell away in a row or a column.
     static std::optional<Tile> TileOfAGroup(const std::vector<Tile>& tiles);
 
+    /// The tiles of the kind of `start` that join it through neighbours of that kind, `start` first.
+    static std::vector<Tile> GroupOf(const std::vector<Tile>& tiles, const Tile& start);
+
+    /// Expects a freshly dealt board by the rules: eight columns by eight rows, each cell once; at most two
+    /// kinds, each one that the tile-kind table deals; and a group to tap.
+    static void ExpectABoardByTheRules(const std::vector<Tile>& tiles);
+
+    /// Whether the two tiles are neighbours in a row or a column.
+    static bool AreBeside(const Tile& one, const Tile& other);
+
     /// Whether the dump shows a tappable object whose path ends with the name.
     bool CanTap(const std::string& name);
 
+    /// Whether the dump shows an object whose path ends with the name.
+    bool IsShown(const std::string& name);
+
     /// The first object of the dump whose path is the name or ends with it; none when no active object has it.
     std::optional<Json> Find(const std::string& name);
-
-    /// The text of that object; none when there is no such object or it shows no text.
-    std::optional<std::string> TextOf(const std::string& name);
 
     /// The listeners on all events, as the driver's statistics count them, less the one of each text on screen:
     /// which texts show differs from one start to the next.
@@ -72,12 +82,27 @@ protected:
     /// Taps the centre of that object, as a finger would, whatever lies over it; false when there is none.
     bool TapCentreOf(const std::string& name);
 
-    /// Waits, a second at a time, until the board shows a full set of tiles, confirming the account SDK's
-    /// real-name check of a fresh player on the way. Gives the tiles seen last.
+    /// The text of the first shown object whose path ends with the name; none when there is no such text.
+    std::optional<std::string> TextOf(const std::string& name);
+
+    /// Waits, a second at a time, until the object of that name can be tapped, confirming the account SDK's
+    /// real-name check of a fresh player on the way; false when it never can be tapped.
+    bool WaitUntilTappable(const std::string& name, int seconds = 30);
+
+    /// Waits, a second at a time, until the board shows a full set of tiles at rest and the loading screen has
+    /// closed, confirming the account SDK's real-name check of a fresh player on the way. Gives the tiles seen
+    /// last.
     std::vector<Tile> WaitForBoard(int seconds = 60);
 
-    /// Taps groups until none is left and waits for the board to empty. Gives the number of taps.
-    int ClearBoard();
+    /// Taps groups until none is left and waits for the board to empty. Gives the size of each group tapped,
+    /// as the board showed it before the tap.
+    std::vector<size_t> ClearBoard();
+
+    /// The requests that the local backend has received in this run, oldest first.
+    std::vector<SandboxRequest> Requests() const { return game->Sandbox()->Requests(); }
+
+    /// The analytics events that the account SDK has written so far, over all runs, oldest first.
+    std::vector<Json> AnalyticsEvents() const;
 
     /// The data folder of every run of this test.
     std::string DataFolder() const { return folder.Path() + "/data"; }

@@ -93,7 +93,7 @@ void TutorialJourneyTest::WalkToTheChest(bool killAtEachStep) {
 
     // The level's red packet is claimed through the finger's button without an ad. A kill here passes the
     // level over, and the step with it.
-    EXPECT_GT(ClearBoard(), 0);
+    EXPECT_FALSE(ClearBoard().empty());
     Run("wait 2");
     ASSERT_TRUE(IsOpen("RedPacketPanel"));
     ASSERT_TRUE(CentreOf("GuidePanel/GuideTips"));
@@ -121,7 +121,7 @@ void TutorialJourneyTest::WalkToTheChest(bool killAtEachStep) {
     TakeRewards();
 
     // Level 3: the chest step opens the daily chest and its advanced chest for free.
-    EXPECT_GT(ClearBoard(), 0);
+    EXPECT_FALSE(ClearBoard().empty());
     Run("wait 2");
     TakeRewards();
     Run("wait 1");
