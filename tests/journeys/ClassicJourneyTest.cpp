@@ -11,7 +11,11 @@ namespace {
 /// level played by taps to its pass banner and the next map.
 class ClassicJourneyTest : public JourneyTest {
 protected:
-    ClassicJourneyTest() { Launch("classic"); }
+    /// Noon UTC on 15 January 2030, on a stepped clock.
+    ClassicJourneyTest() {
+        steppedFrom = 1894708800;
+        Launch("classic");
+    }
 
     /// The tiles of the older board; a hinted tile shows its hint look's brick.
     std::vector<Tile> Bricks() { return TilesUnder("MapCreatTool/centerPoint/", {"/cubeIcon", "/cubeTipsIcon"}); }

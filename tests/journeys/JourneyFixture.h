@@ -34,9 +34,8 @@ protected:
     void Relaunch();
 
     /// The moment at which the next launches start a stepped clock, in seconds since 1970; none for real time.
-    /// On a stepped clock a wait is game time, so timings can be checked to the frame and a busy machine only
-    /// makes a journey slower, never different. The driver's own runs start at the same moment.
-    std::optional<double> steppedFrom = 1894708800;
+    /// On a stepped clock a wait is game time, so timings can be checked to the frame.
+    std::optional<double> steppedFrom;
 
     /// Runs one driver command and expects it to succeed; gives its answer.
     Json Run(const std::string& command);
