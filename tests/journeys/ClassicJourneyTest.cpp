@@ -3,7 +3,12 @@
 #include "game/core/GameGlobeData.h"
 #include "game/core/classic/EliminateGameMgr.h"
 #include "game/core/classic/MapController.h"
+#include "game/screens/guide/GameGuideManager.h"
+#include "game/screens/guide/Guide_One_Action.h"
 #include "tests/journeys/JourneyFixture.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -79,6 +84,30 @@ TEST_F(ClassicJourneyTest, LogsInOnFirstRunAndPlaysALevelToThePassBannerAndTheNe
     EXPECT_TRUE(TileOfAGroup(Bricks()));
     EXPECT_TRUE(EliminateGameMgr::HasOldBoardMap());
     EXPECT_EQ(Scene::Get().FindAll<MapController>().size(), 1) << "one map, kept across levels";
+
+    // The first-level guide never starts by itself; started by hand, it waits for the next map and then lays
+    // copies of the map's largest group over its bricks. A tap on a copy plays the group.
+    auto& guide = dynamic_cast<Guide_One_Action&>(*GameGuideManager::Instance().guideList.at(0).second);
+    guide.GuideStart();
+    EliminateGameMgr::Instance().NextStage();
+    Run("wait 1.2");
+    std::size_t largest = 0;
+    for (const auto& [key, group] : EliminateGameMgr::Instance().mapCreatTool->cubeGroupList)
+        largest = std::max(largest, group.size());
+    const std::vector<Tile> copies = TilesUnder("GameGuideFeeblePane/cubeparent/", {""});
+    ASSERT_EQ(copies.size(), largest) << "the launcher hands the guide the board's groups";
+    const std::vector<Tile> bricks = Bricks();
+    for (const Tile& copy : copies)
+        EXPECT_TRUE(std::ranges::any_of(
+            bricks,
+            [&copy](const Tile& brick) { return std::fabs(brick.x - copy.x) < 2 && std::fabs(brick.y - copy.y) < 2; }))
+            << "a copy lies over a brick, at " << copy.x << ", " << copy.y;
+    Run("wait 0.6");
+    TapAt(copies.back().x, copies.back().y);
+    Run("wait 0.6");
+    EXPECT_FALSE(Find("GameGuideFeeblePane/cubeparent")) << "the pane closes";
+    EXPECT_EQ(Bricks().size(), 64 - largest) << "the group is cleared";
+
     EXPECT_EQ(Run("stats").Find("errors")->AsDouble(), 0);
     Run("quit");
 }

@@ -10,9 +10,14 @@
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameGlobeData.h"
 #include "game/core/classic/EliminateGameMgr.h"
+#include "game/core/classic/MapController.h"
+#include "game/screens/guide/GameGuideManager.h"
+#include "game/screens/guide/GameGuideRectPanel.h"
 #include "game/screens/hub/MainPanelScreen.h"
 #include "game/screens/loading/LoadingPanelScreen.h"
 #include "game/screens/lottery/LuckyWheelPanelScreen.h"
+
+#include <vector>
 
 REGISTER_COMPONENT(NewLaunch);
 REGISTER_METHOD(NewLaunch, Init);
@@ -36,6 +41,24 @@ constexpr float loginProgress = 0.2f;
 
 /// The delay of the second reward display of `OpenPanel_reward`, in seconds.
 constexpr float secondRewardDelay = 1.5f;
+
+/// The older board's tile groups as the first-level guide sees them, in the map's order of group keys: each tile's
+/// world position, picture and current id. Empty while the board has no map; tiles cleared since the last search
+/// are left out.
+std::vector<std::vector<GuideCube>> OldBoardGroups() {
+    std::vector<std::vector<GuideCube>> groups;
+    if (!EliminateGameMgr::HasOldBoardMap())
+        return groups;
+    for (const auto& [key, members] : EliminateGameMgr::Instance().mapCreatTool->cubeGroupList) {
+        std::vector<GuideCube> group;
+        for (const Ref<EliminateCubeItem>& item : members)
+            if (item)
+                group.push_back({item->Object().transform.Position(), item->sprite_icon, item->mapID});
+        if (!group.empty())
+            groups.push_back(std::move(group));
+    }
+    return groups;
+}
 
 } // namespace
 
@@ -83,6 +106,8 @@ void NewLaunch::StartAGme() {
 void NewLaunch::EnterBoard() {
     AudioMgr::Instance().PlayMusic("music_bgm");
     GameGlobeData::CreateInstance();
+    GameGuideManager::CreateInstance();
+    GameGuideManager::Instance().mapGroups = OldBoardGroups;
     GameUIManager::Instance().OpenUI<MainPanelScreen>();
     EliminateGameMgr::Instance().EnterGame();
 }
@@ -134,7 +159,7 @@ void NewLaunch::SetLlData() {
 }
 
 void NewLaunch::OpenGuide() {
-    GameUIManager::Instance().OpenCSUI("GameGuideRectPanel");
+    GameUIManager::Instance().OpenUI<GameGuideRectPanel>();
 }
 
 void NewLaunch::SetValue() {

@@ -13,8 +13,8 @@
 /// registration at every stage start. Main thread only.
 class GameGuideManager : public SingletonTemplate<GameGuideManager> {
 public:
-    /// The tile groups of the older board's current map, in the map's order; the board sets it when it starts and
-    /// clears it when it ends. Unset, the first-level guide finds no group.
+    /// The tile groups of the older board's current map, in the map's order; the older launcher sets it when it
+    /// enters the board, and it reads empty while the board has no map. Unset, the first-level guide finds no group.
     using MapGroups = std::function<std::vector<std::vector<GuideCube>>()>;
 
     std::vector<std::pair<std::shared_ptr<GuideCondition>, std::shared_ptr<GuidAction>>> guideList;
