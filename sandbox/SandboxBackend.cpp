@@ -82,7 +82,7 @@ struct SandboxBackend::Running {
         // open cannot hold the stop up. A request being answered still commits or rolls back whole; only its
         // reply may be lost, as with any server that goes away.
         server.stop();
-        const int closed = connections->CloseAll();
+        const int closed = connections ? connections->CloseAll() : 0;
         if (thread.joinable())
             thread.join();
         Log::Info("The sandbox backend has stopped; open connections closed: {0}", closed);

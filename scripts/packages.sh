@@ -11,6 +11,9 @@ play_packages=(
 
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless clang-format openssl)
 
+# Only scripts/tidy needs these: clang 14 cannot parse this libstdc++'s ranges and tuples.
+tidy_packages=(clang-tidy-16)
+
 # Installs those of the named packages that are missing.
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 

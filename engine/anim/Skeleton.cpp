@@ -71,8 +71,11 @@ bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachm
     if (!slot)
         return false;
     std::shared_ptr<const Attachment> attachment;
-    if (!attachmentName.empty() && !(attachment = GetAttachment(slot->index, attachmentName)))
-        return false;
+    if (!attachmentName.empty()) {
+        attachment = GetAttachment(slot->index, attachmentName);
+        if (!attachment)
+            return false;
+    }
     slot->attachmentName = attachmentName;
     slot->attachment = std::move(attachment);
     return true;

@@ -34,8 +34,11 @@ struct NodeAttributes {
         node.name = name.value_or(node.name);
         node.tag = tag.value_or(node.tag);
         node.SetActive(active.value_or(node.ActiveSelf()));
-        if (layer && (node.layer = Scene::Get().LayerNumber(*layer)) < 0)
-            throw JsonError(Format("unknown layer \"{0}\"", *layer));
+        if (layer) {
+            node.layer = Scene::Get().LayerNumber(*layer);
+            if (node.layer < 0)
+                throw JsonError(Format("unknown layer \"{0}\"", *layer));
+        }
         Place(node.transform);
     }
 

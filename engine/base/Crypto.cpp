@@ -50,7 +50,7 @@ std::optional<std::string> RunCipher(std::string_view input, std::string_view ke
     if (!EVP_CipherUpdate(context.get(), out, &written, Bytes(input), static_cast<int>(input.size())) ||
         !EVP_CipherFinal_ex(context.get(), out + written, &finalWritten))
         return std::nullopt;
-    output.resize(static_cast<size_t>(written + finalWritten));
+    output.resize(static_cast<size_t>(written) + static_cast<size_t>(finalWritten));
     return output;
 }
 
@@ -80,7 +80,10 @@ std::optional<std::string> Base64Decode(std::string_view text) {
 }
 
 std::string AesEcbEncrypt(std::string_view plain, std::string_view key) {
-    return *RunCipher(plain, key, true);
+    std::optional<std::string> encrypted = RunCipher(plain, key, true);
+    if (!encrypted)
+        throw std::runtime_error("The text could not be encrypted");
+    return std::move(*encrypted);
 }
 
 std::optional<std::string> AesEcbDecrypt(std::string_view cipher, std::string_view key) {

@@ -32,6 +32,7 @@ public:
         int value;
     };
 
+    /// Throws `std::invalid_argument` for a member whose value is not a whole number.
     explicit EnumInfo(std::string_view declaration);
 
     template <NamedEnum T>

@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 #include "engine/java/JavaInterop.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -74,7 +75,7 @@ InProcessJsonObject::InProcessJsonObject(const JavaArguments& arguments)
     Define("getBoolean", [this](const JavaArguments& arguments) { return JavaValue(Require(arguments).AsBool()); });
     Define("optString", [this](const JavaArguments& arguments) {
         ExpectArguments("optString", arguments, 2);
-        const JavaValue key = arguments[0];
+        const JavaValue& key = arguments[0];
         return Contains(key.AsString()) ? JavaValue(TextOf(Require({key}))) : arguments[1];
     });
     Define("has", [this](const JavaArguments& arguments) {

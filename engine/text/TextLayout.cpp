@@ -51,12 +51,15 @@ char32_t NextCharacter(std::string_view text, size_t& at) {
     return code;
 }
 
+// The anchors run row by row, three to a row, from the upper left.
 float HorizontalShare(TextAnchor alignment) {
-    return static_cast<float>(static_cast<int>(alignment) % 3) / 2;
+    const int column = static_cast<int>(alignment) % 3;
+    return static_cast<float>(column) / 2;
 }
 
 float VerticalShare(TextAnchor alignment) {
-    return static_cast<float>(static_cast<int>(alignment) / 3) / 2;
+    const int row = static_cast<int>(alignment) / 3;
+    return static_cast<float>(row) / 2;
 }
 
 } // namespace

@@ -32,11 +32,9 @@ void Image::SetNativeSize() {
 }
 
 Vec2 Image::PreferredSize() const {
-    if (!sprite)
-        return Vec2(0);
-    if (type == ImageType::Sliced)
+    if (sprite && type == ImageType::Sliced)
         return Vec2(sprite->border.x + sprite->border.z, sprite->border.y + sprite->border.w) / PixelsPerUnit();
-    return *NativeSize();
+    return NativeSize().value_or(Vec2(0));
 }
 
 size_t Image::LookHash() const {

@@ -14,7 +14,7 @@ void StopAll(const std::vector<RoutineHandle>& handles) {
 } // namespace
 
 RoutineHandle CoroutineMgr::StartCoroutine(EWorkType type, Routine routine) {
-    const RoutineHandle handle = StartRoutine(std::move(routine));
+    RoutineHandle handle = StartRoutine(std::move(routine));
     std::vector<RoutineHandle>& group = dic[type];
     std::erase_if(group, [](const RoutineHandle& listed) { return listed.IsDone(); });
     if (!handle.IsDone())

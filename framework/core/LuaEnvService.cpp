@@ -74,7 +74,7 @@ std::optional<std::string> LuaEnvService::FindModule(std::string_view name) {
 }
 
 LuaRef LuaEnvService::GetLuaEnv(const std::string& name) {
-    const LuaRef table = contextLuaEnv->NewTable();
+    LuaRef table = contextLuaEnv->NewTable();
     const LuaRef meta = contextLuaEnv->NewTable();
     meta.Set("__index", contextLuaEnv->Globals());
     lua_State* L = contextLuaEnv->Raw();

@@ -13,7 +13,7 @@
 REGISTER_AT_START_UP(Engine::AtEveryShutdown([] { Scheduler::StopAllCoroutine(); }));
 
 std::shared_ptr<Scheduler> Scheduler::Get(Ref<Component> go, int time, float duration, Action<> cb) {
-    const std::shared_ptr<Scheduler> scheduler(new Scheduler);
+    std::shared_ptr<Scheduler> scheduler(new Scheduler);
     scheduler->_go = go;
     scheduler->_time = time;
     scheduler->_duration = duration * Time::Get().timeScale;
@@ -25,7 +25,7 @@ std::shared_ptr<Scheduler> Scheduler::Get(Ref<Component> go, int time, float dur
 }
 
 std::shared_ptr<Scheduler> Scheduler::DaleyScheduler(float daley, Action<> cb) {
-    const std::shared_ptr<Scheduler> scheduler = Get(&CoroutineMgr::Instance(), 1, 0, std::move(cb));
+    std::shared_ptr<Scheduler> scheduler = Get(&CoroutineMgr::Instance(), 1, 0, std::move(cb));
     scheduler->SetDaley(daley).StartScheduler();
     return scheduler;
 }

@@ -113,7 +113,7 @@ std::shared_ptr<ScreenBase> GameUIManager::OpenByLocal(const std::string& classN
         ReInitialise(*open->second, param);
         return open->second;
     }
-    const std::shared_ptr<ScreenBase> screen = make();
+    std::shared_ptr<ScreenBase> screen = make();
     if (Bind(screen, Instantiate(source, uiRoot())))
         StartNetWait(screen);
     return screen;
@@ -229,8 +229,9 @@ void GameUIManager::CloseDirectly(const std::string& name) {
     if (found == uiContainer.end())
         return;
     const std::shared_ptr<ScreenBase> screen = found->second;
-    if (isEnableCurrency && TypeName(typeid(*screen)) != currencyScreen)
-        SwitchCurrencyBelow(*screen);
+    const ScreenBase& closing = *screen;
+    if (isEnableCurrency && TypeName(typeid(closing)) != currencyScreen)
+        SwitchCurrencyBelow(closing);
     ResumeHideScreen(*screen);
     uiContainer.erase(name);
     screen->Close();
@@ -239,8 +240,10 @@ void GameUIManager::CloseDirectly(const std::string& name) {
 }
 
 void GameUIManager::CloseAllUI() {
-    for (const auto& [key, screen] : std::map(loadingList))
-        CoroutineMgr::Instance().StartCoroutine(EWorkType::UI, DeferredClose(TypeName(typeid(*screen))));
+    for (const auto& [key, screen] : std::map(loadingList)) {
+        const ScreenBase& loading = *screen;
+        CoroutineMgr::Instance().StartCoroutine(EWorkType::UI, DeferredClose(TypeName(typeid(loading))));
+    }
     loadingList.clear();
     for (const auto& [key, screen] : std::exchange(uiContainer, {}))
         screen->Close();

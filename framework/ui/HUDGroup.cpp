@@ -20,10 +20,13 @@ void HUDGroup::DelHUD(const std::shared_ptr<HUDEntity>& entity) {
     if (!entity)
         return;
     const auto found = std::ranges::find(entities, entity);
-    // The item stays alive until it has closed, also when this took the list's last hold on it.
-    const std::shared_ptr<HUDEntity> closing = entity;
-    if (found != entities.end())
-        entities.erase(found);
+    if (found == entities.end()) {
+        entity->Close();
+        return;
+    }
+    // Taking over the list's hold keeps the item alive until it has closed, also when `entity` refers into the list.
+    const std::shared_ptr<HUDEntity> closing = std::move(*found);
+    entities.erase(found);
     closing->Close();
 }
 

@@ -49,6 +49,7 @@ bool HUDManager::DelHUD(std::string_view group, const std::shared_ptr<HUDEntity>
 void HUDManager::Update() {
     // A hook may unregister groups while the pass runs: each group is looked up afresh.
     std::vector<std::string> names;
+    names.reserve(groups.size());
     for (const auto& [name, group] : groups)
         names.push_back(name);
     for (const std::string& name : names)

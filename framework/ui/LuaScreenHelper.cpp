@@ -65,7 +65,7 @@ void LuaScreenHelper::LoadLuaScript(const std::string& name) {
 std::shared_ptr<LuaSubScreenHelper> LuaScreenHelper::CreateLuaSubScreen(const std::string& subName,
                                                                         const Ref<UISubCtrlBase>& view,
                                                                         std::shared_ptr<ScreenParameter> parameter) {
-    const auto sub = CreateSubScreen<LuaSubScreenHelper>(view, std::move(parameter));
+    auto sub = CreateSubScreen<LuaSubScreenHelper>(view, std::move(parameter));
     sub->LoadLuaScript(subName);
     return sub;
 }

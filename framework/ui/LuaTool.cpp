@@ -26,9 +26,11 @@ Component* LuaTool::FindCtrl(const SceneObject& go, CtrlType type) {
     if (type == CtrlType::LayoutGroup)
         return go.GetComponent<LayoutGroup>().Get();
     const std::string_view wanted = EnumName(type);
-    for (const auto& component : go.Components())
-        if (TypeName(typeid(*component)) == wanted)
+    for (const auto& component : go.Components()) {
+        const Component& each = *component;
+        if (TypeName(typeid(each)) == wanted)
             return component.get();
+    }
     // The engine's text component stands in for the game's text class where no class of that name exists.
     return type == CtrlType::SymbolText ? go.GetComponent<Text>().Get() : nullptr;
 }

@@ -88,7 +88,9 @@ void ReuseLayout::SetContentSize() {
     Transform& content = GetTransform();
     content.SetSize(maskSize);
     const int perLine = std::max(ColOrRowCount, 1);
-    const auto lines = static_cast<float>((cellCount + perLine - 1) / perLine);
+    // Whole lines: the last one counts also when it is only partly filled.
+    const int lineCount = (cellCount + perLine - 1) / perLine;
+    const auto lines = static_cast<float>(lineCount);
     Vec2 size = maskSize;
     if (dir == LayourDir::Vertical)
         size.y = cellSize.y * lines + space * (lines - 1);
@@ -188,7 +190,7 @@ void ReuseLayout::Place(const Ref<UISubCtrlBase>& view, Vec2 position) {
 }
 
 Ref<UISubCtrlBase> ReuseLayout::CopyTemplate(const Ref<UISubCtrlBase>& source) {
-    const Ref<UISubCtrlBase> view = Instantiate(source, Ref<SceneObject>(&Object()));
+    Ref<UISubCtrlBase> view = Instantiate(source, Ref<SceneObject>(&Object()));
     Transform& placement = view->GetTransform();
     placement.SetPivot({0, 1});
     placement.SetAnchors({0, 1}, {0, 1});
@@ -215,7 +217,7 @@ std::shared_ptr<SubScreenBase> ReuseLayout::MakeLogic(const SubScreenClass& type
 }
 
 std::shared_ptr<SubScreenBase> ReuseLayout::CreateSubScreenBase(const Ref<UISubCtrlBase>& view, int index) {
-    if (const std::shared_ptr<SubScreenBase> kept = SubScreenAt(index)) {
+    if (std::shared_ptr<SubScreenBase> kept = SubScreenAt(index)) {
         kept->ReBind(view);
         return kept;
     }

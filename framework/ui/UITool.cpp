@@ -111,8 +111,10 @@ Vec3 UITool::GetNewVector(const Transform& rect) {
     Camera& camera = GameUIManager::Instance().uiCamera();
     const Vec3 point = camera.WorldToScreenPoint(rect.Position());
     const auto place = [](float at, float extent, int screen) {
+        // The screen's half is counted in whole pixels, rounded down.
+        const int half = screen / 2;
         float corner = at - extent / 2;
-        corner += corner >= static_cast<float>(screen / 2) ? -extent / 2 : extent / 2;
+        corner += corner >= static_cast<float>(half) ? -extent / 2 : extent / 2;
         if (corner < 0)
             corner = 0;
         if (corner + extent > static_cast<float>(screen))

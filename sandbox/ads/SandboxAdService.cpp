@@ -155,7 +155,7 @@ Ref<SceneObject> SandboxAdService::TopScreen() {
         const Ref<SceneObject> screens = node.FindDescendant("Screens");
         const SceneObject& parent = screens ? *screens : node;
         for (int index = parent.ChildCount() - 1; index >= 0; --index)
-            if (const Ref<SceneObject> child = parent.Child(index); child->ActiveInHierarchy())
+            if (Ref<SceneObject> child = parent.Child(index); child->ActiveInHierarchy())
                 return child;
     }
     return {};

@@ -36,7 +36,7 @@ std::string Yuan(int64_t thousandths) {
 
 JavaObject JsonObject(const std::vector<std::pair<std::string, JavaValue>>& values) {
     JavaInterop& java = JavaInterop::Get();
-    const JavaObject object = java.NewJsonObject();
+    JavaObject object = java.NewJsonObject();
     for (const auto& [key, value] : values)
         java.Call(object, "put", JavaType::Object, {key, value});
     return object;

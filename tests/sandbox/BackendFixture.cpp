@@ -76,7 +76,7 @@ Json BackendFixture::Record() {
 }
 
 std::string BackendFixture::CopyAssets() {
-    const std::string copy = folder / "assets";
+    std::string copy = folder / "assets";
     std::filesystem::create_directories(copy);
     std::filesystem::copy(assets + "/sandbox", copy + "/sandbox", std::filesystem::copy_options::recursive);
     assets = copy;

@@ -90,7 +90,7 @@ Score ReadScore(const std::string& path) {
             if (voice == score.voices.end())
                 Fail(place, "no voice \"" + head + "\" has been declared");
             for (std::string note; words >> note;)
-                voice->second.notes.push_back(note + "@" + place);
+                voice->second.notes.push_back(note.append("@").append(place));
         } else if (head != "tempo" && head != "repeat") {
             Fail(place, "unknown statement \"" + head + "\"");
         }

@@ -31,6 +31,7 @@ JniJava::~JniJava() {
 
 JavaVM* JniJava::StartMachine(const std::vector<std::string>& options) {
     std::vector<JavaVMOption> list;
+    list.reserve(options.size());
     for (const std::string& option : options)
         list.push_back({const_cast<char*>(option.c_str()), nullptr});
     JavaVMInitArgs arguments{};
@@ -114,7 +115,7 @@ JavaObject JniJava::Proxy(std::string_view interfaceName, std::shared_ptr<JavaPr
     JavaObject made =
         context->Wrap(env, context->CallSupport(env, context->proxy, Format("proxy of {0}", interfaceName), values));
     // From here Java's cleaner owns the target.
-    target.release();
+    static_cast<void>(target.release());
     return made;
 }
 

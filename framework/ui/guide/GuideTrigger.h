@@ -46,7 +46,7 @@ public:
         const std::string key = TypeName(typeid(T));
         if (const auto found = triggers.find(key); found != triggers.end())
             return std::dynamic_pointer_cast<T>(found->second);
-        const auto created = std::make_shared<T>();
+        auto created = std::make_shared<T>();
         created->Init();
         triggers.emplace(key, created);
         return created;

@@ -47,3 +47,8 @@ TEST(Fields, ErrorsSayWhereAndWhy) {
         EXPECT_THAT([&] { FromJson<Reply>(Json::Parse(row.first), {.isStrict = true}); },
                     testing::ThrowsMessage<JsonError>(testing::HasSubstr(row.second)));
 }
+
+TEST(Fields, AnEnumerationMemberWhoseValueIsNoNumberIsNamed) {
+    EXPECT_THAT([] { EnumInfo("Low, High = Low"); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("'High = Low'")));
+}

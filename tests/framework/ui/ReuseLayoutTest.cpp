@@ -25,7 +25,7 @@ protected:
             <UISubCtrlBase name="cell" size="100 100"/><UISubCtrlBase name="subCell" size="90 40"/>
             <Node name="m_PointingFirstArrow"/><Node name="m_PointingEndArrow"/></{0}></Node></Node>)",
                          TypeName(typeid(Layout)), attributes));
-        const Ref<Layout> list = root->FindDescendant("content")->GetComponent<Layout>();
+        Ref<Layout> list = root->FindDescendant("content")->GetComponent<Layout>();
         list->cellScreenBase = SubScreenClass::Of<ItemScreen>();
         list->cellCount = count;
         list->onUpdateCell = [this](SubScreenBase& logic, int index) {
