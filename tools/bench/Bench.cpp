@@ -2,17 +2,17 @@
 // draws one full-screen textured quad; then the real game against that floor. Every measure that has a launch or
 // a peak memory runs as a process of its own.
 
-#include "AllocationCounter.h"
-#include "BenchEngine.h"
-#include "ChildProcess.h"
-#include "GameMeasures.h"
-#include "ProcessFigures.h"
-#include "Scenarios.h"
 #include "engine/base/Format.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "tools/bench/AllocationCounter.h"
+#include "tools/bench/BenchEngine.h"
+#include "tools/bench/ChildProcess.h"
+#include "tools/bench/GameMeasures.h"
+#include "tools/bench/ProcessFigures.h"
+#include "tools/bench/Scenarios.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "BenchEngine.h"
+#include "tools/bench/BenchEngine.h"
 
 #include "engine/assets/AssetIndex.h"
 #include "engine/scene/Camera.h"

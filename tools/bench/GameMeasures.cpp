@@ -1,8 +1,5 @@
-#include "GameMeasures.h"
+#include "tools/bench/GameMeasures.h"
 
-#include "ChildProcess.h"
-#include "LevelPlayer.h"
-#include "ProcessFigures.h"
 #include "engine/base/Event.h"
 #include "engine/base/Format.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +9,9 @@
 #include "engine/tween/TweenRunner.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/board/CubeClearControl.h"
+#include "tools/bench/ChildProcess.h"
+#include "tools/bench/LevelPlayer.h"
+#include "tools/bench/ProcessFigures.h"
 
 #include <algorithm>
 #include <chrono>

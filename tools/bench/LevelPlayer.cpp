@@ -1,4 +1,4 @@
-#include "LevelPlayer.h"
+#include "tools/bench/LevelPlayer.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Display.h"

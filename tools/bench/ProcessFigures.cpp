@@ -1,4 +1,4 @@
-#include "ProcessFigures.h"
+#include "tools/bench/ProcessFigures.h"
 
 #include <malloc.h>
 #include <sys/resource.h>

@@ -1,6 +1,5 @@
-#include "Scenarios.h"
+#include "tools/bench/Scenarios.h"
 
-#include "BenchEngine.h"
 #include "engine/base/Format.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/ReuseLayout.h"
+#include "tools/bench/BenchEngine.h"
 
 #include <array>
 
