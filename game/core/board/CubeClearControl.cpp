@@ -536,10 +536,17 @@ void CubeClearControl::PostVerifyStage(PassGate gate) {
             OnVerifyFailed(gate, "the reply refuses the stage: " + reply.ToString());
             return;
         }
+        // A packet whose fields do not fit is a failed verification, not a lost level.
+        std::optional<RedpacketData::RedpacketInfo> info;
+        try {
+            info = FromJson<RedpacketData::RedpacketInfo>(*data);
+        } catch (const JsonError& error) {
+            OnVerifyFailed(gate, std::string("the red packet does not fit: ") + error.what());
+            return;
+        }
         UIRegister::Instance().CloseUI(EUIType::Game);
-        const auto info = FromJson<RedpacketData::RedpacketInfo>(*data);
         GameUIManager::Instance().OpenUI<RedPacketPanelScreen>(
-            std::make_shared<RedPacketParam>(info.create_time, info.reward, info.actual_reward));
+            std::make_shared<RedPacketParam>(info->create_time, info->reward, info->actual_reward));
     };
     const auto failed = [this, gate](const std::string& reason) { OnVerifyFailed(gate, reason); };
     NetTool::PostAsync<PassGate, Json>(NetToolConst::RED_SHOW, gate, Weak(opened), Weak(failed));
