@@ -3,6 +3,7 @@
 #include "game/core/AudioMgr.h"
 #include "game/core/EventManagerEx.h"
 #include "game/screens/hub/MainPanelScreen.h"
+#include "game/screens/reward/RedBagGoldAni.h"
 
 REGISTER_COMPONENT(UIEffectPanelCtrl);
 REGISTER_SCREEN(UIEffectPanel);
@@ -11,6 +12,7 @@ void UIEffectPanel::OnLoadSuccessed() {
     mCtrl = View<UIEffectPanelCtrl>();
     mCtrl->obj_Tips->SetActive(false);
     EventManagerEx::OnShowTips_GameEliminateLevel.AddEventListener({this, &UIEffectPanel::PlayClearTips});
+    EventManagerEx::OnShowRewards_RedPack.AddEventListener({this, &UIEffectPanel::ShowReward});
     LoadEffects();
 }
 
@@ -41,4 +43,8 @@ void UIEffectPanel::PlayClearTips(int nCount) {
         return;
     mCtrl->eliminationEvaluation[rating - 1]->SetActive(true);
     AudioMgr::Instance().PlaySound("Audio" + std::to_string(rating));
+}
+
+void UIEffectPanel::ShowReward(float reward) {
+    RedBagGoldAni::Instance().PlayRedAni(reward);
 }

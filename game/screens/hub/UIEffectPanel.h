@@ -43,6 +43,9 @@ public:
     /// The rating of a group of that size: 0 (none) below 5, 1 up to 8, 2 up to 15, 3 from 16.
     static int RatingOf(int nCount);
 
+    /// Flies the red packets of a claimed reward of `reward` yuan into the currency bar.
+    void ShowReward(float reward);
+
     /// The loaded clear effects by name, which the clear animations copy.
     std::map<std::string, Ref<SceneObject>, std::less<>> desEffectAnimalList;
 

@@ -1,6 +1,7 @@
 #include "game/screens/setting/SettingPanelScreen.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/SoundPlayer.h"
 #include "framework/ui/GameUIManager.h"
@@ -9,9 +10,11 @@
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/bridge/SdkUserConst.h"
 #include "game/bridge/TaAPIHelper.h"
+#include "game/bridge/TouristLoginJsonData.h"
 #include "game/core/AudioMgr.h"
 #include "game/core/GameDataManager.h"
 #include "game/screens/setting/PlayerRemovePanelScreen.h"
+#include "game/screens/tools/UITools.h"
 
 #include <fmt/format.h>
 
@@ -56,6 +59,13 @@ void SettingPanelScreen::OnInit() {
     if (!sdk.nickname.empty())
         mCtrl->Name_txt->text = sdk.nickname;
     mCtrl->Id_txt->text = "ID: " + sdk.id;
+    const auto login = SdkLocalCacal::Instance().GetAnyData<TouristLoginJsonData>(ADHandler::OpenidData);
+    UITools::RequireTexture({this, &SettingPanelScreen::ShowAvatar}, login.headimgurl);
+}
+
+void SettingPanelScreen::ShowAvatar(bool isLoaded, const std::shared_ptr<Texture>& picture) {
+    if (isLoaded && picture && mCtrl)
+        mCtrl->img_Icon->sprite = Sprite::Of(picture);
 }
 
 void SettingPanelScreen::MusicSetting(bool on) {

@@ -47,5 +47,8 @@ protected:
 private:
     void OnPlayerRemove();
 
+    /// Shows the downloaded avatar; a failed download leaves the asset's picture.
+    void ShowAvatar(bool isLoaded, const std::shared_ptr<Texture>& picture);
+
     Ref<SettingPanelCtrl> mCtrl;
 };

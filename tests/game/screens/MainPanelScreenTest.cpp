@@ -4,9 +4,11 @@
 #include "engine/input/Input.h"
 #include "framework/core/EventManager.h"
 #include "framework/ui/GameUIManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/feature/FunctionOpenControl.h"
+#include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/hub/UIEffectPanel.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SoundLog.h"
@@ -171,6 +173,16 @@ TEST_F(MainPanelScreenTest, TheSettingsEntryShrinksAndClicks) {
     EXPECT_THAT(sounds.Names(), testing::ElementsAre("btn"));
     // The settings page is another feature's; until it is registered the manager reports it missing.
     log.TakeErrors("there is no screen class \"SettingPanelScreen\"");
+}
+
+TEST_F(MainPanelScreenTest, AClaimedRedPacketFliesIntoTheCurrencyBar) {
+    manager.OpenUI<CurrencyPanelScreen>();
+    RunFrames(30);
+    int landings = 0;
+    Game::EventManager::OnRedpackFlyToCurrencyCB.AddEventListener([&landings] { ++landings; });
+    EventManagerEx::OnShowRewards_RedPack.BroadcastMessage(40);
+    engine.RunFor(3);
+    EXPECT_EQ(landings, 6);
 }
 
 TEST_F(MainPanelScreenTest, OpeningTheHubAgainAddsNoListener) {

@@ -2,10 +2,14 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "framework/ui/GameUIManager.h"
+#include "game/bridge/SdkLocalCacal.h"
+#include "game/bridge/TouristLoginJsonData.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/NetResManager.h"
 #include "game/screens/loading/LoadedPanelScreen.h"
 #include "game/screens/setting/PlayerRemovePanelScreen.h"
 #include "tests/support/EngineTest.h"
@@ -53,6 +57,21 @@ TEST_F(SettingPanelScreenTest, ShowsTheStoredSwitchesAndStoresATappedOne) {
     Tap(view->Audio_togl->Object());
     EXPECT_EQ(Preferences::Get().GetInt("Audio", 0), 1);
     EXPECT_EQ(log.Count("Audio:True"), 1);
+}
+
+TEST_F(SettingPanelScreenTest, ShowsTheMessengerAvatar) {
+    const std::string url = "https://pictures.example/avatar.png";
+    const auto picture = std::make_shared<Texture>(Vec2Int{4, 2}, std::vector<uint8_t>(4 * 2 * 4, 255));
+    NetResManager::Instance().AddNetRes(url, picture);
+    TouristLoginJsonData login;
+    login.headimgurl = url;
+    SdkLocalCacal::Instance().SetAnyData(ADHandler::OpenidData, login);
+    const auto screen = Open<SettingPanelScreen>();
+    ASSERT_TRUE(screen);
+    const auto& sprite = screen->View<SettingPanelCtrl>()->img_Icon->sprite;
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture, picture);
+    EXPECT_EQ(sprite->size, Vec2(4, 2));
 }
 
 TEST_F(SettingPanelScreenTest, TheCancellationEntryOpensTheWarningInPlaceOfTheSettings) {
