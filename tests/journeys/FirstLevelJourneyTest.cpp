@@ -6,6 +6,7 @@
 using FirstLevelJourneyTest = JourneyTest;
 
 TEST_F(FirstLevelJourneyTest, StartsFromNothingAndPlaysTheFirstLevelByTaps) {
+    skipsTutorial = true;
     Launch();
     const std::vector<Tile> board = WaitForBoard(60);
     ASSERT_EQ(board.size(), 64) << "the board is dealt once the start-up road has run";

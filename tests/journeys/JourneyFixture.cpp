@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -68,6 +69,12 @@ void JourneyTest::Relaunch() {
         const std::string path = folder.Path() + "/settings.json";
         std::ofstream(path) << settingsText;
         options.settingsFile = path;
+    }
+    if (skipsTutorial && !std::filesystem::exists(DataFolder() + "/preferences.json")) {
+        std::filesystem::create_directories(DataFolder());
+        std::ofstream(DataFolder() + "/preferences.json")
+            << R"({"FreshGuideConfig101":1,"FreshGuideConfig102":1,"FreshGuideConfig103":1,"FreshGuideConfig201":1,)"
+               R"("FreshGuideConfig301":1,"FreshGuideConfig401":1,"FreshGuideConfig501":1})";
     }
     game = std::make_unique<GameProcess>(options);
     driver = std::make_unique<Driver>(*game);

@@ -37,6 +37,10 @@ protected:
     /// On a stepped clock a wait is game time, so timings can be checked to the frame.
     std::optional<double> steppedFrom;
 
+    /// Whether the first launch starts with every tutorial step done, for journeys about the level loop itself:
+    /// the tutorial's guide would otherwise take the first taps.
+    bool skipsTutorial = false;
+
     /// Runs one driver command and expects it to succeed; gives its answer.
     Json Run(const std::string& command);
 

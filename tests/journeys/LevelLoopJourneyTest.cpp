@@ -76,6 +76,7 @@ using LevelLoopJourneyTest = JourneyTest;
 } // namespace
 
 TEST_F(LevelLoopJourneyTest, PlaysThreeLevelsByTapsAndTheNextLaunchResumesAtTheFourth) {
+    skipsTutorial = true;
     Launch();
     std::vector<Json> expectedEvents;
     for (int stage = 1; stage <= 3; ++stage) {

@@ -74,6 +74,7 @@ protected:
 } // namespace
 
 TEST_P(NetworkLossJourneyTest, TheRestartEndsInOnePlayableBoardOnceTheNetworkIsBack) {
+    skipsTutorial = true;
     Launch();
     LoseTheNetworkAt(GetParam());
     RestartOnceTheNetworkIsBack();
