@@ -34,9 +34,6 @@ void GuideAndFunctionManger::CheckGuideStage() {
 
 void GuideAndFunctionManger::CompleteGuideStep(int function_id) {
     MarkDone(function_id);
-    // The guided withdrawal is made once; a later automatic withdrawal must not be sent as the guided one.
-    if (function_id == 501)
-        GameDataManager::Instance().functionStage.bGuideDraw = false;
     guideStage = GuideStage::Norml;
     otherFunction = OtherFunctionStage::Norml;
     if (function_id == 101 || function_id == 102)

@@ -21,7 +21,8 @@ public:
 
     /// Marks the step finished and saves at once; the running step and pop-up become Norml. The steps 101 and
     /// 102 check again at once, so that the next step of the same level follows. Finishing the withdrawal step
-    /// clears `functionStage.bGuideDraw`.
+    /// leaves `functionStage.bGuideDraw` set: the withdrawal notice finishes it on opening and still has to send
+    /// the guided withdrawal, whose success clears the flag.
     void CompleteGuideStep(int function_id);
 
     /// Marks every value finished, saving after each; the running step and pop-up become Norml. No new check.
