@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "game/core/board/CubeItemAssistant.h"
+#include "tools/drive/TutorialDone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,12 +71,8 @@ void JourneyTest::Relaunch() {
         std::ofstream(path) << settingsText;
         options.settingsFile = path;
     }
-    if (skipsTutorial && !std::filesystem::exists(DataFolder() + "/preferences.json")) {
-        std::filesystem::create_directories(DataFolder());
-        std::ofstream(DataFolder() + "/preferences.json")
-            << R"({"FreshGuideConfig101":1,"FreshGuideConfig102":1,"FreshGuideConfig103":1,"FreshGuideConfig201":1,)"
-               R"("FreshGuideConfig301":1,"FreshGuideConfig401":1,"FreshGuideConfig501":1})";
-    }
+    if (skipsTutorial)
+        MarkTutorialDone(DataFolder());
     game = std::make_unique<GameProcess>(options);
     driver = std::make_unique<Driver>(*game);
 }

@@ -12,6 +12,7 @@
 #include "tools/bench/ChildProcess.h"
 #include "tools/bench/LevelPlayer.h"
 #include "tools/bench/ProcessFigures.h"
+#include "tools/drive/TutorialDone.h"
 
 #include <algorithm>
 #include <chrono>
@@ -142,6 +143,7 @@ void MeasurePopUp(GameProcess& game, LevelPlayer& player, HubFigures& figures) {
 } // namespace
 
 int RunPrepare(const std::string& dataFolder) {
+    MarkTutorialDone(dataFolder);
     GameProcess game(Options(dataFolder, 1, false));
     if (!LevelPlayer(game).WaitForBoard(120))
         throw std::runtime_error("the first launch does not reach a board");
@@ -183,6 +185,7 @@ int RunHub(const std::string& dataFolder, const std::string& seed) {
 
 int RunLevels(const std::string& dataFolder, const std::string& levels, const std::string& earlyLevel) {
     const int count = std::stoi(levels), early = std::stoi(earlyLevel);
+    MarkTutorialDone(dataFolder);
     GameProcess game(Options(dataFolder, 1, false));
     LevelPlayer player(game);
     if (!player.WaitForBoard(120))
