@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
+#include "framework/core/AssemblyHelper.h"
 #include "framework/gm/GMLocalStore.h"
 
 #include <algorithm>
@@ -32,10 +33,10 @@ std::string_view AfterColon(std::string_view part) {
 
 } // namespace
 
-void GMCommandRegistry::AddClass(GMModule module, const std::type_info& type, bool isDirect,
+void GMCommandRegistry::AddClass(ClassModule module, const std::type_info& type, bool isDirect,
                                  std::function<std::shared_ptr<GMCommand>()> make) {
+    AssemblyHelper::Join(module, type);
     Entry& entry = EntryOf(type);
-    entry.module = module;
     entry.isDirect = isDirect;
     entry.make = std::move(make);
 }
@@ -48,16 +49,8 @@ void GMCommandRegistry::AddParams(const std::type_info& type, std::vector<std::s
     EntryOf(type).params.push_back(std::move(declarations));
 }
 
-std::vector<const GMCommandRegistry::Entry*> GMCommandRegistry::ClassesOf(GMModule module) {
-    std::vector<const Entry*> classes;
-    for (const Entry& entry : Entries())
-        if (entry.make && entry.module == module)
-            classes.push_back(&entry);
-    return classes;
-}
-
-const GMCommandRegistry::Entry* GMCommandRegistry::Find(const std::type_info& type) {
-    const auto found = std::ranges::find(Entries(), std::type_index(type), &Entry::type);
+const GMCommandRegistry::Entry* GMCommandRegistry::Find(std::type_index type) {
+    const auto found = std::ranges::find(Entries(), type, &Entry::type);
     return found == Entries().end() ? nullptr : &*found;
 }
 

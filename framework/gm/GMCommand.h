@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/core/AssemblyHelper.h"
 #include "framework/gm/UIDataNode.h"
 
 #include <any>
@@ -15,7 +16,7 @@
 ///         ResetLevel() : GMCommand("重置关卡", typeid(ResetLevel)) {}
 ///         void RequestProtocol(const std::vector<std::any>& inputs) override;
 ///     };
-///     REGISTER_GM_COMMAND(GMModule::Game, ResetLevel, GMCommand);
+///     REGISTER_GM_COMMAND(ClassModule::Game, ResetLevel, GMCommand);
 ///     GM_COMMAND_INFO(ResetLevel, "关卡/重置");
 ///     GM_COMMAND_PARAM(ResetLevel, "name:关卡,type:Input");
 class GMCommand {
@@ -51,14 +52,10 @@ struct GMCommandParamAttribute {
     static GMCommandParamAttribute Parse(const std::vector<std::string>& declarations);
 };
 
-/// The two modules whose commands the console finds, in discovery order.
-NAMED_ENUM(GMModule, Game, Gameframe);
-
 /// The command classes, as their registrations declare them. Filled before `main`; read afterwards.
 namespace GMCommandRegistry {
 
 struct Entry {
-    GMModule module = GMModule::Game;
     std::string className;
     std::type_index type = typeid(void);
 
@@ -69,16 +66,13 @@ struct Entry {
     std::vector<std::vector<std::string>> params;
 };
 
-void AddClass(GMModule module, const std::type_info& type, bool isDirect,
+void AddClass(ClassModule module, const std::type_info& type, bool isDirect,
               std::function<std::shared_ptr<GMCommand>()> make);
 void AddInfo(const std::type_info& type, std::string path);
 void AddParams(const std::type_info& type, std::vector<std::string> declarations);
 
-/// The classes of one module, in registration order.
-std::vector<const Entry*> ClassesOf(GMModule module);
-
 /// Null for a class that is not registered.
-const Entry* Find(const std::type_info& type);
+const Entry* Find(std::type_index type);
 
 } // namespace GMCommandRegistry
 

@@ -1,13 +1,16 @@
 #include "framework/gm/GMUIRegsiter.h"
 
 #include "engine/base/Log.h"
+#include "framework/core/AssemblyHelper.h"
 #include "framework/gm/GMCommand.h"
 #include "framework/gm/GMData.h"
 
 void GMUIRegsiter::RegsiterGMCommandByAttribute() {
-    for (const GMModule module : {GMModule::Game, GMModule::Gameframe})
-        for (const GMCommandRegistry::Entry* entry : GMCommandRegistry::ClassesOf(module)) {
-            if (!entry->isDirect)
+    const AssemblyHelper& assemblies = AssemblyHelper::Instance();
+    for (const std::vector<ClassInfo>* module : {&assemblies.GetTypes(), &assemblies.GetTypesByGameframe()})
+        for (const ClassInfo& each : *module) {
+            const GMCommandRegistry::Entry* entry = GMCommandRegistry::Find(each.type);
+            if (!entry || !entry->isDirect || !entry->make)
                 continue;
             for (const GMCommandInfoAttribute& info : entry->infos) {
                 std::shared_ptr<GMCommand> command = entry->make();

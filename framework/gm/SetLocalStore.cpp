@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 
-REGISTER_GM_COMMAND(GMModule::Gameframe, SetLocalStore, GMCommand);
+REGISTER_GM_COMMAND(ClassModule::Gameframe, SetLocalStore, GMCommand);
 GM_COMMAND_INFO(SetLocalStore, "用户/清除本地数据");
 
 void SetLocalStore::RequestProtocol(const std::vector<std::any>& inputs) {

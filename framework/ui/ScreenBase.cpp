@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "framework/core/AssemblyHelper.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/VintaroHelper.h"
 #include "framework/ui/GameUIManager.h"
@@ -12,11 +13,12 @@
 
 #include <algorithm>
 #include <map>
+#include <typeindex>
 
 namespace {
 
 auto& Factories() {
-    static std::map<std::string, ScreenRegistry::Factory, std::less<>> factories;
+    static std::map<std::type_index, ScreenRegistry::Factory> factories;
     return factories;
 }
 
@@ -157,18 +159,22 @@ void ScreenBase::ReleaseView() {
     }
 }
 
-void ScreenRegistry::Add(std::string name, Factory factory) {
-    Factories().insert_or_assign(std::move(name), factory);
+void ScreenRegistry::Add(const std::type_info& type, Factory factory) {
+    AssemblyHelper::Join(ClassModule::Game, type);
+    Factories().insert_or_assign(type, factory);
 }
 
 ScreenRegistry::Factory ScreenRegistry::Find(std::string_view name) {
-    const auto found = Factories().find(name);
+    const std::optional<ClassInfo> type = AssemblyHelper::Instance().GetType(name);
+    const auto found = type ? Factories().find(type->type) : Factories().end();
     return found == Factories().end() ? nullptr : found->second;
 }
 
 std::vector<std::string> ScreenRegistry::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, factory] : Factories())
-        names.push_back(name);
+    for (const ClassInfo& each : AssemblyHelper::Instance().GetTypes())
+        if (Factories().contains(each.type))
+            names.push_back(each.name);
+    std::ranges::sort(names);
     return names;
 }

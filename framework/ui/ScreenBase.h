@@ -152,14 +152,15 @@ private:
     void ReleaseView();
 };
 
-/// Makes screens by class name, for opening by name.
+/// Makes screens by class, for opening by name. Screen classes belong to the game's module, where
+/// `AssemblyHelper` finds them by name.
 namespace ScreenRegistry {
 
 using Factory = std::shared_ptr<ScreenBase> (*)(std::shared_ptr<ScreenParameter> param);
 
-void Add(std::string name, Factory factory);
+void Add(const std::type_info& type, Factory factory);
 
-/// Null for a name that names no screen class.
+/// Null for a name that names no screen class of the game's module.
 Factory Find(std::string_view name);
 
 /// Every registered class name, in alphabetical order.
@@ -169,7 +170,7 @@ std::vector<std::string> Names();
 
 /// Lets a screen class be opened by name. Write it once, in the screen's source file.
 #define REGISTER_SCREEN(Type)                                                                                          \
-    REGISTER_AT_START_UP(ScreenRegistry::Add(                                                                          \
-        TypeName(typeid(Type)), [](std::shared_ptr<ScreenParameter> param) -> std::shared_ptr<ScreenBase> {            \
+    REGISTER_AT_START_UP(                                                                                              \
+        ScreenRegistry::Add(typeid(Type), [](std::shared_ptr<ScreenParameter> param) -> std::shared_ptr<ScreenBase> {  \
             return std::make_shared<Type>(std::move(param));                                                           \
         }))

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "framework/core/AssemblyHelper.h"
 #include "framework/gm/GMCommandManager.h"
 #include "framework/gm/GMData.h"
 #include "framework/gm/GMGUI.h"
@@ -24,13 +25,13 @@ public:
     }
     static inline std::vector<std::string> ran;
 };
-REGISTER_GM_COMMAND(GMModule::Game, TwoFields, GMCommand);
+REGISTER_GM_COMMAND(ClassModule::Game, TwoFields, GMCommand);
 GM_COMMAND_INFO(TwoFields, "测试/输入");
 GM_COMMAND_PARAM(TwoFields, "name:数量,type:Input", "name:名字,type:Input", "name:开关,type:Toggle");
 
 /// Derives from a command, not from the base directly, so discovery passes over it.
 class MoreFields final : public TwoFields {};
-REGISTER_GM_COMMAND(GMModule::Game, MoreFields, TwoFields);
+REGISTER_GM_COMMAND(ClassModule::Game, MoreFields, TwoFields);
 GM_COMMAND_INFO(MoreFields, "测试/更多");
 
 /// Its parameter type is unknown, so the parameter becomes a label; it sits under two paths.
@@ -38,7 +39,7 @@ class OddField final : public GMCommand {
 public:
     OddField() : GMCommand("奇怪", typeid(OddField)) {}
 };
-REGISTER_GM_COMMAND(GMModule::Game, OddField, GMCommand);
+REGISTER_GM_COMMAND(ClassModule::Game, OddField, GMCommand);
 GM_COMMAND_INFO(OddField, "测试/奇怪");
 GM_COMMAND_INFO(OddField, "用户");
 GM_COMMAND_PARAM(OddField, "name:滑块,type:Slider", "no type");
@@ -167,6 +168,23 @@ TEST_F(GMConsoleTest, TheWindowShowsTheRootMenuAtOnceAndItsCloseButtonDestroysIt
     Input::Get().ReleasePointer(close);
     RunFrames(3);
     EXPECT_TRUE(Scene::Get().FindAll<GMGUI>().empty());
+}
+
+TEST_F(GMConsoleTest, ClassesAreFoundByNameOnlyInTheirOwnModule) {
+    const AssemblyHelper& assemblies = AssemblyHelper::Instance();
+    EXPECT_EQ(assemblies.gameframe.name, "TarvikGameFramework");
+    ASSERT_TRUE(assemblies.GetType("TwoFields"));
+    EXPECT_EQ(assemblies.GetType("TwoFields")->type, typeid(TwoFields));
+    EXPECT_FALSE(assemblies.GetTypeByGameframe("TwoFields"));
+    ASSERT_TRUE(assemblies.GetTypeByGameframe("SetLocalStore"));
+    EXPECT_FALSE(assemblies.GetType("SetLocalStore"));
+    EXPECT_FALSE(assemblies.GetType("NoSuchClass"));
+
+    // The game's module lists its classes in the order they joined; a framework class is not among them.
+    const std::vector<ClassInfo>& game = assemblies.GetTypes();
+    const auto position = [&](std::string_view name) { return std::ranges::find(game, name, &ClassInfo::name); };
+    EXPECT_LT(position("TwoFields"), position("MoreFields"));
+    EXPECT_EQ(position("SetLocalStore"), game.end());
 }
 
 } // namespace
