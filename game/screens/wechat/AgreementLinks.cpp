@@ -32,10 +32,6 @@ void AgreementLinks::Ask(Action<const AgreementLinks&> done) {
 }
 
 void AgreementLinks::Open(const std::string& address) {
-    if (!Device::IsWebAddress(address)) {
-        Log::Info("The link is no web address and stays closed: \"{0}\"", address);
-        return;
-    }
     Device::OpenLink(address);
 }
 

@@ -13,8 +13,8 @@ struct AgreementLinks {
     /// empty. A failed answer runs nothing.
     static void Ask(Action<const AgreementLinks&> done);
 
-    /// Opens an http or https address in the system's browser; any other, the empty one included, is logged and
-    /// opens nothing.
+    /// Opens an http or https address in the system's browser; any other opens nothing (the empty one silently,
+    /// others with a warning).
     static void Open(const std::string& address);
 
     /// "我已阅读并同意隐私政策和用户协议", with both names in the link colour.

@@ -114,8 +114,8 @@ TEST_F(WeChatPanelScreenTest, ALinkThatIsNoWebAddressOpensNothing) {
               "我已阅读并同意<color=\"#EF923D\">隐私政策</color>和<color=\"#EF923D\">用户协议</color>");
     Tap(view->privacy_btn->Object());
     Tap(view->userUrl_btn->Object());
-    EXPECT_EQ(log.Count("stays closed: \"file:///etc/passwd\""), 1);
-    EXPECT_EQ(log.Count("stays closed: \"\""), 1);
+    EXPECT_EQ(log.Count("Not opening \"file:///etc/passwd\""), 1);
+    EXPECT_EQ(log.Count("Would open"), 0) << "neither the file nor the empty link opens";
 }
 
 TEST_F(WeChatPanelScreenTest, AnAutomaticWithdrawalWithoutWechatAsksForTheLoginFirst) {
