@@ -11,7 +11,7 @@
 #include "game/screens/guide/GameGuideRectPanel.h"
 #include "game/screens/guide/Guide_One_Action.h"
 #include "game/screens/tools/UIMaskPanel.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
@@ -23,15 +23,13 @@ std::vector<GuideCube> Group(int size, int firstId, float y) {
     return tiles;
 }
 
-class LegacyGuideTest : public EngineTest {
+class LegacyGuideTest : public ScreenTest<> {
 protected:
     void Click(const Ref<Image>& copy) {
         PointerEventData data;
         TambloClickEventer::Get(*copy)->onClick.Invoke(data);
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& ui = GameUIManager::Instance();
     GameGuideManager& guides = GameGuideManager::Instance();
 };
 
@@ -42,8 +40,8 @@ TEST_F(LegacyGuideTest, AStageStartNamesBothGuidesAndStartsNeither) {
     RunFrames(2);
     EXPECT_EQ(log.Count("one"), 1);
     EXPECT_EQ(log.Count("five"), 1);
-    EXPECT_FALSE(ui.IsHasUI<UIMaskPanel>());
-    EXPECT_FALSE(ui.IsHasUI<GameGuideRectPanel>());
+    EXPECT_FALSE(manager.IsHasUI<UIMaskPanel>());
+    EXPECT_FALSE(manager.IsHasUI<GameGuideRectPanel>());
 }
 
 TEST_F(LegacyGuideTest, TheFirstLevelGuidePointsAtTheFirstLargestGroupAndATapPlaysItsFirstTile) {
@@ -51,12 +49,12 @@ TEST_F(LegacyGuideTest, TheFirstLevelGuidePointsAtTheFirstLargestGroupAndATapPla
     Guide_One_Action& action = dynamic_cast<Guide_One_Action&>(*guides.guideList.at(0).second);
     action.GuideStart();
     RunFrames(2);
-    EXPECT_TRUE(ui.IsHasUI<UIMaskPanel>()) << "the board is masked until its map is built";
+    EXPECT_TRUE(manager.IsHasUI<UIMaskPanel>()) << "the board is masked until its map is built";
 
     EventManagerEx::OnGameStageStart_delayMapCreat.BroadcastMessage();
     RunFrames(2);
-    EXPECT_FALSE(ui.IsHasUI<UIMaskPanel>());
-    const auto pane = ui.GetUI<GameGuideFeeblePaneScreen>();
+    EXPECT_FALSE(manager.IsHasUI<UIMaskPanel>());
+    const auto pane = manager.GetUI<GameGuideFeeblePaneScreen>();
     ASSERT_TRUE(pane);
     ASSERT_EQ(pane->Copies().size(), 5U);
     const Ref<GameGuideFeeblePaneCtrl> view = pane->View<GameGuideFeeblePaneCtrl>();
@@ -71,12 +69,12 @@ TEST_F(LegacyGuideTest, TheFirstLevelGuidePointsAtTheFirstLargestGroupAndATapPla
     listening.Resease();
     EXPECT_EQ(tapped, std::vector<int>{10}) << "any copy taps the group's first tile";
     RunFrames(2);
-    EXPECT_FALSE(ui.IsHasUI<GameGuideFeeblePaneScreen>());
+    EXPECT_FALSE(manager.IsHasUI<GameGuideFeeblePaneScreen>());
 
     // The guide has ended: a later map no longer brings the pane back.
     EventManagerEx::OnGameStageStart_delayMapCreat.BroadcastMessage();
     RunFrames(2);
-    EXPECT_FALSE(ui.IsHasUI<GameGuideFeeblePaneScreen>());
+    EXPECT_FALSE(manager.IsHasUI<GameGuideFeeblePaneScreen>());
 }
 
 TEST_F(LegacyGuideTest, TheLargestGroupIsTheFirstAmongEquals) {
@@ -90,9 +88,9 @@ TEST_F(LegacyGuideTest, TheLargestGroupIsTheFirstAmongEquals) {
 TEST_F(LegacyGuideTest, TheHighlightPanelCutsItsHoleOverTheRectangleOrClosesOnATapWithoutOne) {
     auto para = std::make_shared<GameGuideRectPanelPara>();
     para->SetRect({100, -200, 180, 90});
-    ui.OpenUI<GameGuideRectPanel>(para);
+    manager.OpenUI<GameGuideRectPanel>(para);
     RunFrames(2);
-    const auto panel = ui.GetUI<GameGuideRectPanel>();
+    const auto panel = manager.GetUI<GameGuideRectPanel>();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->Target());
     const Rect hole = GameGuideRectPanel::CanvasRectOf(*panel->Target());
@@ -103,20 +101,20 @@ TEST_F(LegacyGuideTest, TheHighlightPanelCutsItsHoleOverTheRectangleOrClosesOnAT
     const Ref<GuideMask> mask = panel->ctrl->Object().GetComponentInChildren<GuideMask>();
     ASSERT_TRUE(mask);
     EXPECT_EQ(mask->target, panel->Target());
-    ui.CloseUI<GameGuideRectPanel>();
+    manager.CloseUI<GameGuideRectPanel>();
     RunFrames(2);
 
     // Without a rectangle there is only the dim layer, and a tap on it closes the panel.
-    ui.OpenUI<GameGuideRectPanel>();
+    manager.OpenUI<GameGuideRectPanel>();
     RunFrames(2);
-    const auto bare = ui.GetUI<GameGuideRectPanel>();
+    const auto bare = manager.GetUI<GameGuideRectPanel>();
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->Target());
     const Ref<GuideMask> dim = bare->ctrl->Object().GetComponentInChildren<GuideMask>();
     PointerEventData data;
     TambloClickEventer::Get(*dim->imgBg)->onClick.Invoke(data);
     RunFrames(2);
-    EXPECT_FALSE(ui.IsHasUI<GameGuideRectPanel>());
+    EXPECT_FALSE(manager.IsHasUI<GameGuideRectPanel>());
 }
 
 TEST_F(LegacyGuideTest, TheFifthLevelGuideNeedsTheCurrencyBar) {
@@ -124,5 +122,5 @@ TEST_F(LegacyGuideTest, TheFifthLevelGuideNeedsTheCurrencyBar) {
     RunFrames(2);
     EXPECT_EQ(log.Count("第5关的新手指引开始"), 1);
     EXPECT_EQ(log.Count("The fifth-level guide needs the currency bar to be open"), 1);
-    EXPECT_FALSE(ui.IsHasUI<GameGuideRectPanel>());
+    EXPECT_FALSE(manager.IsHasUI<GameGuideRectPanel>());
 }
