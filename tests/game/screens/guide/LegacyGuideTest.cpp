@@ -11,7 +11,7 @@
 #include "game/screens/guide/GameGuideRectPanel.h"
 #include "game/screens/guide/Guide_One_Action.h"
 #include "game/screens/tools/UIMaskPanel.h"
-#include "tests/framework/ui/ScreenTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -23,13 +23,15 @@ std::vector<GuideCube> Group(int size, int firstId, float y) {
     return tiles;
 }
 
-class LegacyGuideTest : public ScreenTest<> {
+class LegacyGuideTest : public EngineTest {
 protected:
     void Click(const Ref<Image>& copy) {
         PointerEventData data;
         TambloClickEventer::Get(*copy)->onClick.Invoke(data);
     }
 
+    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
+    GameUIManager& ui = GameUIManager::Instance();
     GameGuideManager& guides = GameGuideManager::Instance();
 };
 
@@ -40,8 +42,8 @@ TEST_F(LegacyGuideTest, AStageStartNamesBothGuidesAndStartsNeither) {
     RunFrames(2);
     EXPECT_EQ(log.Count("one"), 1);
     EXPECT_EQ(log.Count("five"), 1);
-    EXPECT_FALSE(manager.IsHasUI<UIMaskPanel>());
-    EXPECT_FALSE(manager.IsHasUI<GameGuideRectPanel>());
+    EXPECT_FALSE(ui.IsHasUI<UIMaskPanel>());
+    EXPECT_FALSE(ui.IsHasUI<GameGuideRectPanel>());
 }
 
 TEST_F(LegacyGuideTest, TheFirstLevelGuidePointsAtTheFirstLargestGroupAndATapPlaysItsFirstTile) {
@@ -49,12 +51,12 @@ TEST_F(LegacyGuideTest, TheFirstLevelGuidePointsAtTheFirstLargestGroupAndATapPla
     Guide_One_Action& action = dynamic_cast<Guide_One_Action&>(*guides.guideList.at(0).second);
     action.GuideStart();
     RunFrames(2);
-    EXPECT_TRUE(manager.IsHasUI<UIMaskPanel>()) << "the board is masked until its map is built";
+    EXPECT_TRUE(ui.IsHasUI<UIMaskPanel>()) << "the board is masked until its map is built";
 
     EventManagerEx::OnGameStageStart_delayMapCreat.BroadcastMessage();
     RunFrames(2);
-    EXPECT_FALSE(manager.IsHasUI<UIMaskPanel>());
-    const auto pane = manager.GetUI<GameGuideFeeblePaneScreen>();
+    EXPECT_FALSE(ui.IsHasUI<UIMaskPanel>());
+    const auto pane = ui.GetUI<GameGuideFeeblePaneScreen>();
     ASSERT_TRUE(pane);
     ASSERT_EQ(pane->Copies().size(), 5U);
     const Ref<GameGuideFeeblePaneCtrl> view = pane->View<GameGuideFeeblePaneCtrl>();
@@ -69,12 +71,12 @@ TEST_F(LegacyGuideTest, TheFirstLevelGuidePointsAtTheFirstLargestGroupAndATapPla
     listening.Resease();
     EXPECT_EQ(tapped, std::vector<int>{10}) << "any copy taps the group's first tile";
     RunFrames(2);
-    EXPECT_FALSE(manager.IsHasUI<GameGuideFeeblePaneScreen>());
+    EXPECT_FALSE(ui.IsHasUI<GameGuideFeeblePaneScreen>());
 
     // The guide has ended: a later map no longer brings the pane back.
     EventManagerEx::OnGameStageStart_delayMapCreat.BroadcastMessage();
     RunFrames(2);
-    EXPECT_FALSE(manager.IsHasUI<GameGuideFeeblePaneScreen>());
+    EXPECT_FALSE(ui.IsHasUI<GameGuideFeeblePaneScreen>());
 }
 
 TEST_F(LegacyGuideTest, TheLargestGroupIsTheFirstAmongEquals) {
@@ -88,9 +90,9 @@ TEST_F(LegacyGuideTest, TheLargestGroupIsTheFirstAmongEquals) {
 TEST_F(LegacyGuideTest, TheHighlightPanelCutsItsHoleOverTheRectangleOrClosesOnATapWithoutOne) {
     auto para = std::make_shared<GameGuideRectPanelPara>();
     para->SetRect({100, -200, 180, 90});
-    manager.OpenUI<GameGuideRectPanel>(para);
+    ui.OpenUI<GameGuideRectPanel>(para);
     RunFrames(2);
-    const auto panel = manager.GetUI<GameGuideRectPanel>();
+    const auto panel = ui.GetUI<GameGuideRectPanel>();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->Target());
     const Rect hole = GameGuideRectPanel::CanvasRectOf(*panel->Target());
@@ -101,20 +103,20 @@ TEST_F(LegacyGuideTest, TheHighlightPanelCutsItsHoleOverTheRectangleOrClosesOnAT
     const Ref<GuideMask> mask = panel->ctrl->Object().GetComponentInChildren<GuideMask>();
     ASSERT_TRUE(mask);
     EXPECT_EQ(mask->target, panel->Target());
-    manager.CloseUI<GameGuideRectPanel>();
+    ui.CloseUI<GameGuideRectPanel>();
     RunFrames(2);
 
     // Without a rectangle there is only the dim layer, and a tap on it closes the panel.
-    manager.OpenUI<GameGuideRectPanel>();
+    ui.OpenUI<GameGuideRectPanel>();
     RunFrames(2);
-    const auto bare = manager.GetUI<GameGuideRectPanel>();
+    const auto bare = ui.GetUI<GameGuideRectPanel>();
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->Target());
     const Ref<GuideMask> dim = bare->ctrl->Object().GetComponentInChildren<GuideMask>();
     PointerEventData data;
     TambloClickEventer::Get(*dim->imgBg)->onClick.Invoke(data);
     RunFrames(2);
-    EXPECT_FALSE(manager.IsHasUI<GameGuideRectPanel>());
+    EXPECT_FALSE(ui.IsHasUI<GameGuideRectPanel>());
 }
 
 TEST_F(LegacyGuideTest, TheFifthLevelGuideNeedsTheCurrencyBar) {
@@ -122,5 +124,5 @@ TEST_F(LegacyGuideTest, TheFifthLevelGuideNeedsTheCurrencyBar) {
     RunFrames(2);
     EXPECT_EQ(log.Count("第5关的新手指引开始"), 1);
     EXPECT_EQ(log.Count("The fifth-level guide needs the currency bar to be open"), 1);
-    EXPECT_FALSE(manager.IsHasUI<GameGuideRectPanel>());
+    EXPECT_FALSE(ui.IsHasUI<GameGuideRectPanel>());
 }
