@@ -10,7 +10,7 @@
 #include "game/screens/dialog/BreakOffPanelScreen.h"
 #include "sandbox/SandboxBackend.h"
 #include "sandbox/sdk/SandboxAccountSdk.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 #include <fstream>
 
@@ -24,7 +24,7 @@ struct LoginCase {
 };
 
 /// The game's login chain against the sandbox's account SDK, entered through the risk-control state.
-class AccountLoginTest : public EngineTest, public testing::WithParamInterface<LoginCase> {
+class AccountLoginTest : public ScreenTest<>, public testing::WithParamInterface<LoginCase> {
 protected:
     AccountLoginTest() {
         backend.Start(folder / "sandbox", Clock::Get());
@@ -58,7 +58,6 @@ protected:
         return false;
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
     SandboxBackend backend;
     std::shared_ptr<SandboxAccountSdk> sdk;
     std::vector<ESdkLoginCode> codes;

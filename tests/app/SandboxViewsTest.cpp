@@ -10,12 +10,12 @@
 #include "game/bridge/ZephRAndroidNative.h"
 #include "sandbox/SandboxBackend.h"
 #include "sandbox/sdk/SandboxAccountSdk.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
 /// The sandbox SDK's views, reached through the game's bridge.
-class SandboxViewsTest : public EngineTest {
+class SandboxViewsTest : public ScreenTest<> {
 protected:
     SandboxViewsTest() {
         backend.Start(folder / "sandbox", Clock::Get());
@@ -45,7 +45,6 @@ protected:
         RunFrames(10);
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
     SandboxBackend backend;
     std::shared_ptr<SandboxAccountSdk> sdk;
     std::vector<std::string> heard;

@@ -24,6 +24,7 @@ public:
     /// Every sound so far, in the order played.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
+        names.reserve(sounds.size());
         for (const Sound& sound : sounds)
             names.push_back(sound.name);
         return names;

@@ -91,7 +91,7 @@ std::vector<int> EliminateGrid::ClickGrid(int id) {
             tile->isBeEliminate = false;
     if (group < 0 || !groups.contains(group))
         return {};
-    const std::vector<int> cleared = groups.at(group);
+    std::vector<int> cleared = groups.at(group);
     for (const int member : cleared) {
         Tile& tile = *cubelist.at(member);
         tile.isBeEliminate = true;

@@ -13,6 +13,7 @@
 #include "framework/ui/guide/GuideMask.h"
 #include "framework/ui/guide/GuideScreens.h"
 #include "framework/ui/guide/GuideTrigger.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -22,10 +23,10 @@ public:
     explicit GuideHostScreen(std::shared_ptr<ScreenParameter> param) : ScreenBase("GuideHost", std::move(param)) {}
 };
 
-class GuideTest : public EngineTest {
+class GuideTest : public ScreenTest<> {
 protected:
     GuideTest()
-        : EngineTest({{"screens/GuideHost.torbel", R"(<UICtrlBase name="GuideHost" layer="UI" stretch="true">
+        : ScreenTest({{"screens/GuideHost.torbel", R"(<UICtrlBase name="GuideHost" layer="UI" stretch="true">
                           <Node name="btn_Go" position="200 300" size="120 80"><Image/><Button/></Node>
                         </UICtrlBase>)"},
                       {"scripts/GuideScript.lua", "function onStartGuide() print('guide start ' .. data.id) end\n"
@@ -42,18 +43,10 @@ protected:
     }
 
     /// A press and release at the object's centre, through the event system.
-    void TapAt(Vec3 world) {
-        const Vec2 screen(manager.uiCamera().WorldToScreenPoint(world));
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
-    }
+    void TapAt(Vec3 world) { Tap(Vec2(camera.WorldToScreenPoint(world))); }
 
     static std::string Saved() { return LocalStore::GetStringValue(std::string(LocalName::ComplatedGuide)); }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
     GuideManager& guides = GuideManager::Instance();
 };
 

@@ -4,6 +4,7 @@
 #include "framework/ui/LuaScreenHelper.h"
 #include "framework/ui/LuaTool.h"
 #include "framework/ui/ReuseLayout.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -43,10 +44,10 @@ end
 function onClose() print("cell close " .. ctrl:GetObject():GetName()) end
 )";
 
-class LuaScreenTest : public EngineTest {
+class LuaScreenTest : public ScreenTest<> {
 protected:
     LuaScreenTest()
-        : EngineTest({{"screens/UILuaProbe.torbel", std::string(probeView)},
+        : ScreenTest({{"screens/UILuaProbe.torbel", std::string(probeView)},
                       {"scripts/UILuaProbe.lua", std::string(probeScript)},
                       {"scripts/LuaCell.lua", std::string(cellScript)},
                       {"scripts/LuaListCell.lua", "function onOpen() print('list cell ' .. param.index .. ' on ' .. "
@@ -59,8 +60,6 @@ protected:
         return manager.GetUI<LuaScreenHelper>("UILuaProbe")->FindChild<Button>(path);
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
     LuaEnvService& lua = LuaEnvService::Instance();
 };
 

@@ -7,6 +7,7 @@
 #include "framework/ui/SubScreenBase.h"
 #include "framework/ui/UIQueueShower.h"
 #include "framework/ui/UIRegister.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -67,10 +68,10 @@ std::string View(std::string_view name, std::string_view attributes) {
     return Format(R"(<UICtrlBase name="{0}" stretch="true" {1}><Node name="body"/></UICtrlBase>)", name, attributes);
 }
 
-class ScreenManagerTest : public EngineTest {
+class ScreenManagerTest : public ScreenTest<> {
 protected:
     ScreenManagerTest()
-        : EngineTest({{"screens/Hub.torbel", View("Hub", R"(priority="Normal" uIType="Resident")")},
+        : ScreenTest({{"screens/Hub.torbel", View("Hub", R"(priority="Normal" uIType="Resident")")},
                       {"screens/Shop.torbel", View("Shop", R"(priority="Normal" uIType="Game")")},
                       {"screens/Popup.torbel",
                        View("Popup", R"(priority="Normal" hideScreen="HideScreen" enableMask="true" uIType="Game")")},
@@ -80,9 +81,6 @@ protected:
                       {"screens/Broken.torbel", R"(<Node name="Broken"/>)"}}) {
         heard.clear();
     }
-
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
 };
 
 } // namespace

@@ -5,16 +5,15 @@
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/SdkMain.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
-using LoadMgrTest = EngineTest;
+using LoadMgrTest = ScreenTest<>;
 
 } // namespace
 
 TEST_F(LoadMgrTest, MakesTheSdkStartUpObjectAndShowsTheNetworkDialogWhenTheNetworkGoes) {
-    const Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
     LoadMgr::CreateInstance();
     EXPECT_TRUE(SdkMain::Existing());
     EXPECT_FALSE(GameUIManager::Instance().GetUI<BreakOffPanelScreen>());

@@ -6,6 +6,7 @@
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/bridge/SdkMain.h"
 #include "game/bridge/ZephRAndroidNative.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/support/EngineTest.h"
 
@@ -51,7 +52,7 @@ private:
     }
 };
 
-class WithdrawControlTest : public EngineTest {
+class WithdrawControlTest : public ScreenTest<> {
 protected:
     WithdrawControlTest() {
         InProcessJava::Get().Register(
@@ -63,7 +64,6 @@ protected:
         RunFrames(3);
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
     std::shared_ptr<WechatSdk> sdk = std::make_shared<WechatSdk>();
     WithdrawControl& control = WithdrawControl::Instance();
     std::vector<std::string> heard;

@@ -10,22 +10,20 @@
 #include "game/core/launch/GameState.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
 #include "game/screens/loading/LoadingPanelScreen.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
-class GameManagerTest : public EngineTest {
+class GameManagerTest : public ScreenTest<> {
 protected:
     /// Makes the board as the game state's event does, and lets it arrive.
     Ref<CubeClearControl> MakeBoard() {
         Game::EventManager::OnLoadAsset.BroadcastMessage();
         RunFrames(2);
-        return manager.CubeClearControl_obj ? manager.CubeClearControl_obj->GetComponent<CubeClearControl>() : nullptr;
+        return game.CubeClearControl_obj ? game.CubeClearControl_obj->GetComponent<CubeClearControl>() : nullptr;
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& ui = GameUIManager::Instance();
-    GameManager& manager = GameManager::Instance();
+    GameManager& game = GameManager::Instance();
 };
 
 double Local(int year, int month, int day, int hour, int minute, int second) {
@@ -55,9 +53,9 @@ TEST(GameStateFitTest, WidensTheViewOfNarrowScreensOnly) {
 TEST_F(GameManagerTest, MakesTheBoardOnceAndStartsALevelOnlyWhenNoneRuns) {
     const Ref<CubeClearControl> board = MakeBoard();
     ASSERT_TRUE(board);
-    ui.OpenUI<LoadingPanelScreen>();
+    manager.OpenUI<LoadingPanelScreen>();
     Game::EventManager::OnStartGame.BroadcastMessage();
-    EXPECT_FALSE(ui.IsHasUI<LoadingPanelScreen>());
+    EXPECT_FALSE(manager.IsHasUI<LoadingPanelScreen>());
     EXPECT_TRUE(board->bRestGame);
     EXPECT_EQ(log.Count("OnStartGame"), 1);
     Game::EventManager::OnStartGame.BroadcastMessage();
@@ -67,7 +65,7 @@ TEST_F(GameManagerTest, MakesTheBoardOnceAndStartsALevelOnlyWhenNoneRuns) {
     Game::EventManager::OnLoadAsset.BroadcastMessage();
     Game::EventManager::OnLoadAsset.BroadcastMessage();
     RunFrames(2);
-    EXPECT_EQ(manager.CubeClearControl_obj->GetComponent<CubeClearControl>(), board);
+    EXPECT_EQ(game.CubeClearControl_obj->GetComponent<CubeClearControl>(), board);
     EXPECT_FALSE(board->bRestGame);
     log.TakeErrors("连接失败");
 }
@@ -76,15 +74,15 @@ TEST_F(GameManagerTest, ALostNetworkAsksForARestartFromTheSdkLogin) {
     EventManager::OnNotReachable.BroadcastMessage();
     EventManager::OnNotReachable.BroadcastMessage();
     RunFrames(30);
-    const auto dialog = ui.GetUI<BreakOffPanelScreen>();
+    const auto dialog = manager.GetUI<BreakOffPanelScreen>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->View<BreakOffPanelCtrl>()->Txt_Tips->text, "当前网络错误，请检查网络后重试");
-    manager.InItGame();
-    EXPECT_TRUE(ui.IsHasUI<LoadingPanelScreen>());
+    game.InItGame();
+    EXPECT_TRUE(manager.IsHasUI<LoadingPanelScreen>());
     ASSERT_TRUE(StateMachine::Instance().CurrentState());
     EXPECT_EQ(StateMachine::Instance().CurrentState()->GetStateId(), 100);
     // A restart while the SDK login runs starts a fresh login.
-    manager.InItGame();
+    game.InItGame();
     EXPECT_EQ(StateMachine::Instance().CurrentState()->GetStateId(), 100);
     EXPECT_EQ(StateMachine::Instance().PreviousState()->GetStateId(), 0);
     // No account SDK answers here: the login waits.
@@ -93,11 +91,11 @@ TEST_F(GameManagerTest, ALostNetworkAsksForARestartFromTheSdkLogin) {
 
 TEST_F(GameManagerTest, APauseInTheGameStateIsTheOneThatCounts) {
     EventManager::OnApplicationPause.BroadcastMessage();
-    EXPECT_EQ(manager.CloseTime, 0) << "no pause outside the game state";
+    EXPECT_EQ(game.CloseTime, 0) << "no pause outside the game state";
     StateMachine::Instance().ChangeState<GameState>();
     const double paused = Clock::Get().Now();
     EventManager::OnApplicationPause.BroadcastMessage();
-    EXPECT_EQ(manager.CloseTime, paused);
+    EXPECT_EQ(game.CloseTime, paused);
     log.TakeErrors("连接失败");
 }
 

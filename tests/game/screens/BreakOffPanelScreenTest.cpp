@@ -2,11 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "framework/ui/GameUIManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
-class BreakOffPanelScreenTest : public EngineTest {
+class BreakOffPanelScreenTest : public ScreenTest<> {
 protected:
     void Open(Action<> ok, Action<> exit) {
         manager.OpenUI<BreakOffPanelScreen>(std::make_shared<BreakOffPanelScreenParameter>("网络断开了", ok, exit));
@@ -16,18 +16,6 @@ protected:
         view = dialog->View<BreakOffPanelCtrl>();
     }
 
-    /// A tap through the real pointer path, in canvas pixels from the bottom left.
-    void Tap(const SceneObject& target) {
-        const Vec3 screen = camera.WorldToScreenPoint(target.transform.Position());
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
-    }
-
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     std::shared_ptr<BreakOffPanelScreen> dialog;
     Ref<BreakOffPanelCtrl> view;
     std::vector<std::string> heard;

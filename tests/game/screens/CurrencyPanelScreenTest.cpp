@@ -13,7 +13,7 @@
 #include "game/screens/tools/UITools.h"
 #include "tests/engine/net/TestCertificates.h"
 #include "tests/engine/net/TestHttpsServer.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 #include <mutex>
 
@@ -43,7 +43,7 @@ struct Backend {
     }
 };
 
-class CurrencyPanelScreenTest : public Backend, public EngineTest {
+class CurrencyPanelScreenTest : public Backend, public ScreenTest<> {
 protected:
     CurrencyPanelScreenTest() {
         HttpsClient::Get().TrustAuthorities(certificates.Authority());
@@ -65,9 +65,6 @@ protected:
         return texts;
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     std::shared_ptr<CurrencyPanelScreen> bar;
     Ref<CurrencyPanelCtrl> view;
 };

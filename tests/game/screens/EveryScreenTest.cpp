@@ -2,6 +2,7 @@
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/ScreenBase.h"
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
 #include <functional>
@@ -73,11 +74,7 @@ std::vector<std::string> Names() {
     return names;
 }
 
-class EveryScreenTest : public GameBackendTest, public testing::WithParamInterface<std::string> {
-protected:
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& ui = GameUIManager::Instance();
-};
+class EveryScreenTest : public ScreenTest<GameBackendTest>, public testing::WithParamInterface<std::string> {};
 
 } // namespace
 
@@ -90,16 +87,16 @@ TEST_P(EveryScreenTest, OpensAndClosesWithoutAnError) {
     const Needs& needs = Screens().at(name);
     if (needs.setUp)
         needs.setUp();
-    ui.OpenCSUI(name, needs.parameter ? needs.parameter() : nullptr);
+    manager.OpenCSUI(name, needs.parameter ? needs.parameter() : nullptr);
     Settle();
     RunFrames(60);
-    const std::shared_ptr<ScreenBase> screen = ui.GetUI(name);
+    const std::shared_ptr<ScreenBase> screen = manager.GetUI(name);
     ASSERT_TRUE(screen) << name << " is open";
     const std::string key = screen->Key();
-    ui.CloseUI(key);
+    manager.CloseUI(key);
     Settle();
     RunFrames(60);
-    EXPECT_FALSE(ui.IsHasUI(key));
+    EXPECT_FALSE(manager.IsHasUI(key));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, EveryScreenTest, testing::ValuesIn(Names()),

@@ -5,11 +5,11 @@
 #include "framework/ui/GameUIManager.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameGlobeData.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
-class LoadingPanelScreenTest : public EngineTest {
+class LoadingPanelScreenTest : public ScreenTest<> {
 protected:
     void Open() {
         manager.OpenUI<LoadingPanelScreen>();
@@ -27,8 +27,6 @@ protected:
     float Bar() const { return view->Load_sldr->Value(); }
     std::string Label() const { return view->Login_txt->text; }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
     std::shared_ptr<LoadingPanelScreen> screen;
     Ref<LoadingPanelCtrl> view;
 };

@@ -10,14 +10,14 @@
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/hub/UIEffectPanel.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/support/SoundLog.h"
 
 #include <cmath>
 
 namespace {
 
-class MainPanelScreenTest : public EngineTest {
+class MainPanelScreenTest : public ScreenTest<> {
 protected:
     MainPanelScreenTest() {
         manager.OpenUI<MainPanelScreen>();
@@ -26,9 +26,6 @@ protected:
         view = hub->View<MainPanelCtrl>();
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     std::shared_ptr<MainPanelScreen> hub;
     Ref<MainPanelCtrl> view;
     SoundLog sounds;

@@ -7,6 +7,7 @@
 #include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/reward/RedBagGoldAni.h"
 #include "game/screens/tools/UIFlapScreen.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
 #include <fstream>
@@ -14,10 +15,9 @@
 
 /// A logged-in player on the sandbox backend, with the UI root and the currency bar open, and taps through the
 /// pointer path.
-class RewardScreenTest : public GameBackendTest {
+class RewardScreenTest : public ScreenTest<GameBackendTest> {
 protected:
-    explicit RewardScreenTest(const std::vector<std::pair<std::string, std::string>>& files = {})
-        : GameBackendTest(files) {
+    explicit RewardScreenTest(const std::vector<std::pair<std::string, std::string>>& files = {}) : ScreenTest(files) {
         GetGameDataControl::CreateInstance();
         GetGameDataControl::Instance().InitData();
         manager.OpenUI<CurrencyPanelScreen>();
@@ -37,16 +37,6 @@ protected:
             rules.replace(at, from.size(), to);
         return {"economy.json", rules};
     }
-
-    void Tap(const SceneObject& target) {
-        const Vec3 screen = camera.WorldToScreenPoint(target.transform.Position());
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
-    }
-
-    void Tap(const SceneObject& view, std::string_view name) { Tap(*view.FindDescendant(name)); }
 
     /// The player's cash on the backend, in thousandths of a yuan.
     int64_t Cash() const { return backend.Balance(1000001); }
@@ -74,8 +64,4 @@ protected:
                 texts.push_back(flap->tmpContent.front()->text);
         return texts;
     }
-
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
 };

@@ -12,30 +12,18 @@
 #include "game/core/NetResManager.h"
 #include "game/screens/loading/LoadedPanelScreen.h"
 #include "game/screens/setting/PlayerRemovePanelScreen.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
-class SettingPanelScreenTest : public EngineTest {
+class SettingPanelScreenTest : public ScreenTest<> {
 protected:
     template <class T>
     std::shared_ptr<T> Open() {
-        ui.OpenUI<T>();
+        manager.OpenUI<T>();
         RunFrames(30);
-        return ui.GetUI<T>();
+        return manager.GetUI<T>();
     }
-
-    void Tap(const SceneObject& target) {
-        const Vec3 screen = camera.WorldToScreenPoint(target.transform.Position());
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
-    }
-
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& ui = GameUIManager::Instance();
-    Camera& camera = ui.uiCamera();
 };
 
 } // namespace
@@ -79,8 +67,8 @@ TEST_F(SettingPanelScreenTest, TheCancellationEntryOpensTheWarningInPlaceOfTheSe
     ASSERT_TRUE(settings);
     Tap(settings->View<SettingPanelCtrl>()->btn_PlayerRemove->Object());
     RunFrames(30);
-    EXPECT_FALSE(ui.IsHasUI<SettingPanelScreen>());
-    const auto warning = ui.GetUI<PlayerRemovePanelScreen>();
+    EXPECT_FALSE(manager.IsHasUI<SettingPanelScreen>());
+    const auto warning = manager.GetUI<PlayerRemovePanelScreen>();
     ASSERT_TRUE(warning);
     const Ref<PlayerRemovePanelCtrl> view = warning->View<PlayerRemovePanelCtrl>();
     EXPECT_EQ(view->Tips_txt->text, "您的Lumbri账户将被删除同时还有以下影响");
@@ -91,7 +79,7 @@ TEST_F(SettingPanelScreenTest, TheCancellationEntryOpensTheWarningInPlaceOfTheSe
     view->toggles[1]->SetIsOn(true);
     EXPECT_TRUE(warning->AllTicked());
     Tap(view->User_btn->Object());
-    EXPECT_FALSE(ui.IsHasUI<PlayerRemovePanelScreen>());
+    EXPECT_FALSE(manager.IsHasUI<PlayerRemovePanelScreen>());
 }
 
 TEST_F(SettingPanelScreenTest, TheLoadedScreenBindsItsView) {

@@ -8,12 +8,12 @@
 #include "game/core/GameDataManager.h"
 #include "game/screens/tools/ButtonEx.h"
 #include "game/screens/tools/UIRollTipMsgBox.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/support/SoundLog.h"
 
 namespace {
 
-class UIToolsTest : public EngineTest {
+class UIToolsTest : public ScreenTest<> {
 protected:
     UIToolsTest() { RunFrames(30); }
 
@@ -30,9 +30,6 @@ protected:
         RunFrames(1);
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     SoundLog sounds;
 };
 

@@ -5,11 +5,12 @@
 #include "game/core/CMessageConfigData.h"
 #include "game/core/GeneralConfig.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
 namespace {
 
-class NetConfigTaskTest : public GameBackendTest {
+class NetConfigTaskTest : public ScreenTest<GameBackendTest> {
 protected:
     /// Dispatches the queue once per frame until it is empty, 600 frames at most; `eachFrame` runs after each.
     void RunQueue(const std::function<void()>& eachFrame = {}) {
@@ -32,7 +33,6 @@ protected:
     }
 
     std::vector<std::string> heard;
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
 };
 
 TEST_F(NetConfigTaskTest, TasksFetchOneAtATimeAndTheOverwriteFlagLeavesTheCacheAlone) {
@@ -60,13 +60,12 @@ TEST_F(NetConfigTaskTest, TasksFetchOneAtATimeAndTheOverwriteFlagLeavesTheCacheA
 }
 
 TEST_F(NetConfigTaskTest, AFailingTableGivesUpAfterFiveSendsWithOrWithoutItsDialog) {
-    GameUIManager& ui = GameUIManager::Instance();
     // The player retries at each dialog: five sends, four dialogs, then the task fails and the next one runs.
     int dialogs = 0;
     Queue<GeneralConfig>("NoSuchTable", false);
     Queue<GeneralConfig>("GeneralConfig", false);
     RunQueue([&] {
-        const auto dialog = ui.GetUI<BreakOffPanelScreen>();
+        const auto dialog = manager.GetUI<BreakOffPanelScreen>();
         if (!dialog)
             return;
         ++dialogs;
@@ -80,14 +79,15 @@ TEST_F(NetConfigTaskTest, AFailingTableGivesUpAfterFiveSendsWithOrWithoutItsDial
 
     // Another dialog is up, so the task's own cannot open: it sends again at once and still ends.
     heard.clear();
-    ui.OpenCSUI("BreakOffPanelScreen", std::make_shared<BreakOffPanelScreenParameter>("网络断开了", nullptr, nullptr));
+    manager.OpenCSUI("BreakOffPanelScreen",
+                     std::make_shared<BreakOffPanelScreenParameter>("网络断开了", nullptr, nullptr));
     Queue<GeneralConfig>("NoSuchTable", false);
     Queue<GeneralConfig>("GeneralConfig", false);
     RunQueue();
     EXPECT_EQ(log.Count(R"(Post:{"table_name":"NoSuchTable"})"), 10);
     EXPECT_EQ(log.Count("cannot open over another one"), 4);
     EXPECT_THAT(heard, testing::ElementsAre("NoSuchTable failed", "GeneralConfig status 200"));
-    EXPECT_EQ(ui.GetUI<BreakOffPanelScreen>()->View<BreakOffPanelCtrl>()->Txt_Tips->text, "网络断开了");
+    EXPECT_EQ(manager.GetUI<BreakOffPanelScreen>()->View<BreakOffPanelCtrl>()->Txt_Tips->text, "网络断开了");
     log.TakeErrors("NoSuchTable");
 }
 

@@ -24,9 +24,9 @@
 #include "game/screens/hub/UIEffectPanel.h"
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
 #include "game/screens/tutorial/GuidePanelScreen.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/SoundLog.h"
 
 #include <cmath>
@@ -64,8 +64,9 @@ private:
 };
 
 /// A board from the game's template, against a backend that takes the scores and refuses the rest, with the
-/// analytics, the sounds and the score posts that the board makes recorded.
-class CubeClearControlTest : public ClaimBackend, public EngineTest {
+/// analytics, the sounds and the score posts that the board makes recorded. It stands on the UI root because the
+/// level's end asks the backend to verify the stage, and shows a dialog when it cannot.
+class CubeClearControlTest : public ClaimBackend, public ScreenTest<> {
 protected:
     using Call = SoundLog::Sound;
 
@@ -116,8 +117,6 @@ protected:
 
     std::vector<Call> Sounds(const std::string& name) const { return sounds.Of(name); }
 
-    // The level's end asks the backend to verify the stage, and shows a dialog when it cannot.
-    Ref<SceneObject> uiRoot = Assets::Get().Instantiate("framework/UIRoot");
     Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
     Ref<CubeClearControl> board = boardObject->GetComponent<CubeClearControl>();
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
@@ -289,10 +288,9 @@ protected:
         table->data.ClearConfig[0].clear_effect = "Boom";
         GameDataManager::Instance().configDic["ClearConfig"] = table;
         boom->SetActive(false);
-        GameUIManager& ui = GameUIManager::Instance();
-        ui.OpenUI<MainPanelScreen>();
+        manager.OpenUI<MainPanelScreen>();
         RunFrames(30);
-        const auto effects = ui.GetUI<UIEffectPanel>();
+        const auto effects = manager.GetUI<UIEffectPanel>();
         effects->desEffectAnimalList["Boom"] = boom;
         effectView = &effects->View<UIEffectPanelCtrl>()->Object();
         Game::EventManager::OnRedpackFlyToCurrencyCB.AddEventListener([this] { landings.push_back(Now()); });

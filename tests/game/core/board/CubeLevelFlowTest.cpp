@@ -13,15 +13,15 @@
 #include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/dialog/BreakOffPanelScreen.h"
 #include "game/screens/hub/MainPanelScreen.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
 /// The game's board with its level flow, against a backend that takes the clear rewards and refuses the rest; the
 /// analytics events reach the account SDK.
-class CubeLevelFlowTest : public ClaimBackend, public EngineTest {
+class CubeLevelFlowTest : public ClaimBackend, public ScreenTest<> {
 protected:
     CubeLevelFlowTest()
         : ClaimBackend({{std::string(CurrencyPanelScreen::rewardUrl), R"({"message":"","status":200,"data":{}})"}}) {
@@ -79,18 +79,6 @@ protected:
         engine.RunFor(1.1);
     }
 
-    /// A tap through the real pointer path on a canvas object.
-    void Tap(const SceneObject& target) {
-        const Vec3 screen = camera.WorldToScreenPoint(target.transform.Position());
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
-    }
-
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
     Ref<CubeClearControl> board = boardObject->GetComponent<CubeClearControl>();
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();

@@ -9,12 +9,13 @@
 #include "game/screens/dialog/BreakOffPanelScreen.h"
 #include "game/screens/loading/LoadingPanelScreen.h"
 #include "game/screens/redpacket/RedPacketPanelScreen.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
 namespace {
 
 /// A level's end against the sandbox backend, with a player who has logged in.
-class StageVerifyTest : public GameBackendTest {
+class StageVerifyTest : public ScreenTest<GameBackendTest> {
 protected:
     StageVerifyTest() {
         GetGameDataControl::Instance().InitData();
@@ -35,17 +36,6 @@ protected:
         Settle();
     }
 
-    void Tap(const SceneObject& target) {
-        const Vec3 screen = camera.WorldToScreenPoint(target.transform.Position());
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
-    }
-
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& ui = GameUIManager::Instance();
-    Camera& camera = ui.uiCamera();
     Ref<SceneObject> boardObject = Assets::Get().Instantiate("CubeClearControl");
     Ref<CubeClearControl> board = boardObject->GetComponent<CubeClearControl>();
 };
@@ -56,7 +46,7 @@ TEST_F(StageVerifyTest, APlayedStageOpensTheRedPacketWithTheReply) {
     const int stage = GameDataManager::Instance().Userdata.stage_num;
     Score();
     EndLevel();
-    const auto redPacket = ui.GetUI<RedPacketPanelScreen>();
+    const auto redPacket = manager.GetUI<RedPacketPanelScreen>();
     ASSERT_TRUE(redPacket);
     // The red packet takes the amounts and the time of the reply, not the defaults of an empty one.
     const auto shown = redPacket->Param<RedPacketParam>();
@@ -70,9 +60,9 @@ TEST_F(StageVerifyTest, APlayedStageOpensTheRedPacketWithTheReply) {
 TEST_F(StageVerifyTest, ARefusedVerificationCanBeSentAgainOrRestartTheGame) {
     // Without a score the backend refuses the stage.
     EndLevel();
-    EXPECT_FALSE(ui.IsHasUI<RedPacketPanelScreen>());
+    EXPECT_FALSE(manager.IsHasUI<RedPacketPanelScreen>());
     RunFrames(30);
-    auto dialog = ui.GetUI<BreakOffPanelScreen>();
+    auto dialog = manager.GetUI<BreakOffPanelScreen>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->View<BreakOffPanelCtrl>()->Txt_Tips->text, "当前网络错误，请稍后重试");
 
@@ -80,16 +70,16 @@ TEST_F(StageVerifyTest, ARefusedVerificationCanBeSentAgainOrRestartTheGame) {
     Score();
     Tap(*dialog->View<BreakOffPanelCtrl>()->Object().FindDescendant("Begin_btn"));
     Settle();
-    EXPECT_TRUE(ui.IsHasUI<RedPacketPanelScreen>());
-    EXPECT_FALSE(ui.IsHasUI<BreakOffPanelScreen>());
+    EXPECT_TRUE(manager.IsHasUI<RedPacketPanelScreen>());
+    EXPECT_FALSE(manager.IsHasUI<BreakOffPanelScreen>());
 
     // Exit starts the game again from the loading screen.
     EndLevel();
     RunFrames(30);
-    dialog = ui.GetUI<BreakOffPanelScreen>();
+    dialog = manager.GetUI<BreakOffPanelScreen>();
     ASSERT_TRUE(dialog);
     Tap(*dialog->View<BreakOffPanelCtrl>()->Object().FindDescendant("Exit_btn"));
-    EXPECT_TRUE(ui.IsHasUI<LoadingPanelScreen>());
+    EXPECT_TRUE(manager.IsHasUI<LoadingPanelScreen>());
     EXPECT_EQ(log.Count("The stage verification failed"), 2);
     // No account SDK answers here: the login waits.
     log.TakeErrors("there is no Java class");

@@ -9,7 +9,7 @@
 #include "game/core/classic/EliminateGameMgr.h"
 #include "game/core/classic/MapResHelper.h"
 #include "game/core/classic/MathTool.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 #include <algorithm>
 #include <set>
@@ -17,7 +17,7 @@
 namespace {
 
 /// The older board's map from the game's asset, brought up by its manager as the launcher does.
-class MapControllerTest : public EngineTest {
+class MapControllerTest : public ScreenTest<> {
 protected:
     MapControllerTest() {
         EventManagerEx::OnGameStageStart_delayMapCreat.AddEventListener([this] { ++dealt; });
@@ -61,7 +61,6 @@ protected:
         }
     }
 
-    Ref<SceneObject> uiRoot = Assets::Get().Instantiate("framework/UIRoot");
     int dealt = 0, nextStages = 0, overs = 0;
     std::vector<int> sizes;
 };

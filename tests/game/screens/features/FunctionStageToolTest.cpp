@@ -4,12 +4,12 @@
 #include "engine/base/Format.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/screens/tools/UIRollTipMsgBox.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeSdk.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
-class FunctionStageToolTest : public EngineTest {
+class FunctionStageToolTest : public ScreenTest<> {
 protected:
     /// The texts of the toasts on screen, oldest first.
     std::vector<std::string> Toasts() const {
@@ -21,7 +21,6 @@ protected:
     }
 
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
 };
 
 } // namespace

@@ -17,16 +17,16 @@
 #include "game/screens/hub/MainPanelScreen.h"
 #include "game/screens/reward/AcquirePanelScreen.h"
 #include "game/screens/tools/UIRollTipMsgBox.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
 const std::string claimPath = NetToolConst::GET_DAYRED;
 
-class UIFurnctionsModuleScreenTest : public ClaimBackend, public EngineTest {
+class UIFurnctionsModuleScreenTest : public ClaimBackend, public ScreenTest<> {
 protected:
     UIFurnctionsModuleScreenTest() : ClaimBackend({{claimPath, R"({"status":200,"data":{"reward":"1.25"}})"}}) {
         Connect();
@@ -51,16 +51,6 @@ protected:
         module = manager.GetUI<UIFurnctionsModuleScreen>();
         ASSERT_TRUE(module);
         view = module->View<UIFurnctionsModuleCtrl>();
-    }
-
-    /// A tap through the real pointer path.
-    void Tap(const Ref<Button>& button) {
-        const Vec3 screen = camera.WorldToScreenPoint(button->Object().transform.Position());
-        EXPECT_TRUE(manager.eventSystem().WouldTapReach(button->Object(), Vec2(screen))) << button->Object().name;
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
     }
 
     /// Lets the exchanges finish; the refresh that a claim starts is refused by this backend.
@@ -96,9 +86,6 @@ protected:
 
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
     std::shared_ptr<FakeAdService> ads = FakeAdService::Attach();
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     std::shared_ptr<UIFurnctionsModuleScreen> module;
     Ref<UIFurnctionsModuleCtrl> view;
 };

@@ -6,14 +6,14 @@
 #include "game/core/EventManager.h"
 #include "game/screens/lottery/LotteryTipsPanelScreen.h"
 #include "game/screens/lottery/LuckyWheelPanelScreen.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeSdk.h"
-#include "tests/support/EngineTest.h"
 
 #include <cmath>
 
 namespace {
 
-class LotteryPanelScreenTest : public EngineTest {
+class LotteryPanelScreenTest : public ScreenTest<> {
 protected:
     void SetUp() override {
         SdkDataSet data = SdkLocalCacal::Instance().GetSdkData();
@@ -24,14 +24,6 @@ protected:
         wheel = manager.GetUI<LotteryPanelScreen>();
         ASSERT_TRUE(wheel);
         view = wheel->View<LotteryPanelCtrl>();
-    }
-
-    void Tap(const SceneObject& target) {
-        const Vec3 screen = camera.WorldToScreenPoint(target.transform.Position());
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
     }
 
     void Draw(int draw_id) {
@@ -57,9 +49,6 @@ protected:
     }
 
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     std::shared_ptr<LotteryPanelScreen> wheel;
     Ref<LotteryPanelCtrl> view;
 };
@@ -127,11 +116,7 @@ TEST_F(LotteryPanelScreenTest, NoMoreRowsArePlacedThanThereAreFields) {
 
 namespace {
 
-class LuckyWheelPanelScreenTest : public EngineTest {
-protected:
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-};
+class LuckyWheelPanelScreenTest : public ScreenTest<> {};
 
 TEST_F(LuckyWheelPanelScreenTest, TheHighlightRunsFortyQuickStepsThenSlowsOntoTheChosenCell) {
     const std::tuple<int, int, int> cases[] = {{7, 40, 7}, {0, 40, 8}, {3, 45, 6}, {5, 45, 8}};

@@ -10,10 +10,10 @@
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/redbag/CostomsRedPanelScreen.h"
 #include "game/screens/reward/AcquirePanelScreen.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
-#include "tests/support/EngineTest.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ namespace {
 
 const std::string claimPath = NetToolConst::GETCOSTRED;
 
-class CostomsRedMoveTest : public ClaimBackend, public EngineTest {
+class CostomsRedMoveTest : public ClaimBackend, public ScreenTest<> {
 protected:
     CostomsRedMoveTest() : ClaimBackend({{claimPath, R"({"status":200,"data":{"user_money":0.3,"gold_ingot":0}})"}}) {
         Connect();
@@ -34,16 +34,6 @@ protected:
         bag = SceneObject::Create("bag")->AddComponent<CostomsRedMove>();
         bag->MovePos = {Vec2(-1, 1), Vec2(1, 1), Vec2(0, -1)};
         bag->InitPos();
-    }
-
-    /// A tap through the real pointer path.
-    void Tap(const Ref<Button>& button) {
-        const Vec3 screen = camera.WorldToScreenPoint(button->Object().transform.Position());
-        EXPECT_TRUE(manager.eventSystem().WouldTapReach(button->Object(), Vec2(screen))) << button->Object().name;
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
     }
 
     long Count(const std::string& request) {
@@ -60,9 +50,6 @@ protected:
 
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
     std::shared_ptr<FakeAdService> ads = FakeAdService::Attach();
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     Ref<CostomsRedMove> bag;
 };
 

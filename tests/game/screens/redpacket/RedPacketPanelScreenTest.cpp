@@ -17,16 +17,16 @@
 #include "game/screens/reward/RedBagGoldAni.h"
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
 #include "game/screens/tutorial/GuidePanelScreen.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
 const std::string claimPath = NetToolConst::GETLEVELDATA;
 
-class RedPacketPanelScreenTest : public ClaimBackend, public EngineTest {
+class RedPacketPanelScreenTest : public ClaimBackend, public ScreenTest<> {
 protected:
     RedPacketPanelScreenTest()
         : ClaimBackend({{claimPath, R"({"status":200,"data":{"money":0.5,"gloden":30,"red_pack_count_show":2}})"}}) {
@@ -67,16 +67,6 @@ protected:
         view = panel->View<RedPacketPanelCtrl>();
     }
 
-    /// A tap through the real pointer path.
-    void Tap(const Ref<Button>& button) {
-        const Vec3 screen = camera.WorldToScreenPoint(button->Object().transform.Position());
-        EXPECT_TRUE(manager.eventSystem().WouldTapReach(button->Object(), Vec2(screen))) << button->Object().name;
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
-    }
-
     /// Lets the exchanges finish; the refresh that a claim starts is refused by this backend.
     void Settle() { RunFrames(20); }
 
@@ -97,9 +87,6 @@ protected:
 
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
     std::shared_ptr<FakeAdService> ads = FakeAdService::Attach();
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     std::shared_ptr<RedPacketPanelScreen> panel;
     Ref<RedPacketPanelCtrl> view;
     std::vector<std::string> heard;

@@ -11,10 +11,10 @@
 #include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/reward/RedBagGoldAni.h"
 #include "game/screens/reward/SurprisedRedPanelScreen.h"
+#include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
-#include "tests/support/EngineTest.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ namespace {
 const std::string claimPath = NetToolConst::LUCK_PACKET;
 const std::string refresh = "POST " + NetToolConst::GET_USERDATA;
 
-class AcquirePanelScreenTest : public ClaimBackend, public EngineTest {
+class AcquirePanelScreenTest : public ClaimBackend, public ScreenTest<> {
 protected:
     AcquirePanelScreenTest() : ClaimBackend({{claimPath, R"({"status":200,"data":{"reward":0.8,"golden":0}})"}}) {
         Connect();
@@ -48,16 +48,6 @@ protected:
         return screen ? screen->View<AcquirePanelCtrl>() : nullptr;
     }
 
-    /// A tap through the real pointer path.
-    void Tap(const Ref<Button>& button) {
-        const Vec3 screen = camera.WorldToScreenPoint(button->Object().transform.Position());
-        EXPECT_TRUE(manager.eventSystem().WouldTapReach(button->Object(), Vec2(screen))) << button->Object().name;
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
-    }
-
     int FlyingRed() const {
         int count = 0;
         for (const auto& child : bar->Object().Children())
@@ -72,9 +62,6 @@ protected:
 
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
     std::shared_ptr<FakeAdService> ads = FakeAdService::Attach();
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     Ref<CurrencyPanelCtrl> bar;
 };
 

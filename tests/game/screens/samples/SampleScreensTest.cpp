@@ -6,15 +6,11 @@
 #include "framework/core/VintaroHelper.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/screens/samples/UITest.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
-class SampleScreensTest : public EngineTest {
-protected:
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& ui = GameUIManager::Instance();
-};
+class SampleScreensTest : public ScreenTest<> {};
 
 } // namespace
 
@@ -22,21 +18,21 @@ TEST_F(SampleScreensTest, TheTemplateScreensButtonsSayWhoTheyAre) {
     const std::vector<std::pair<std::string, std::string>> cases{{"UIGuideScreen", "OnClick"},
                                                                  {"UIMainScreen", " mainCtrl.btn "}};
     for (const auto& [screen, line] : cases) {
-        ui.OpenCSUI(screen);
+        manager.OpenCSUI(screen);
         RunFrames(2);
-        const Ref<Button> button = ui.GetUI(screen)->FindChild<Button>("btn");
+        const Ref<Button> button = manager.GetUI(screen)->FindChild<Button>("btn");
         ASSERT_TRUE(button) << screen;
         button->onClick.Invoke();
         EXPECT_EQ(log.Count(line), 1) << screen;
-        ui.CloseUI(screen);
+        manager.CloseUI(screen);
         RunFrames(2);
     }
 }
 
 TEST_F(SampleScreensTest, TheLoadingTemplateShowsTheFrameRateAndThePingTenTimesASecond) {
-    ui.OpenCSUI("UILoadingScreen");
+    manager.OpenCSUI("UILoadingScreen");
     RunFrames(12);
-    const auto screen = ui.GetUI("UILoadingScreen");
+    const auto screen = manager.GetUI("UILoadingScreen");
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->FindChild<Text>("figures/text")->text.starts_with("FPS :"));
     EXPECT_EQ(screen->FindChild<Text>("figures/text1")->text, "网络延迟 :0");

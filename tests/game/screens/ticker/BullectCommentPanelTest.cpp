@@ -1,13 +1,13 @@
 #include "framework/ui/GameUIManager.h"
 #include "game/core/EventManagerEx.h"
 #include "game/screens/ticker/BullectCommentPanelScreen.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 #include <regex>
 
 namespace {
 
-class BullectCommentPanelTest : public EngineTest {
+class BullectCommentPanelTest : public ScreenTest<> {
 protected:
     void SetUp() override {
         manager.OpenUI<BullectCommentPanel>();
@@ -26,8 +26,6 @@ protected:
         return items;
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
     std::shared_ptr<BullectCommentPanel> ticker;
     Ref<BullectCommentPanelCtrl> view;
 };

@@ -15,7 +15,7 @@
 #include "game/screens/tutorial/GuideEmigratedPanelScreen.h"
 #include "game/screens/tutorial/GuideWithdrawPanelScreen.h"
 #include "game/screens/wechat/WeChatDrawTipsScreen.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ namespace {
 using Row = FreshGuideConfig::FreshGuideInfo;
 
 /// The tutorial on the real overlay, with the step table cached as the server sends it.
-class GuidePanelScreenTest : public EngineTest {
+class GuidePanelScreenTest : public ScreenTest<> {
 protected:
     GuidePanelScreenTest() {
         auto table = std::make_shared<FreshGuideConfig>();
@@ -42,15 +42,6 @@ protected:
         RunFrames(30);
     }
 
-    void Tap(Vec2 screen) {
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
-    }
-
-    void Tap(const SceneObject& target) { Tap(Vec2(camera.WorldToScreenPoint(target.transform.Position()))); }
-
     Ref<GuidePanelCtrl> Overlay() const {
         const std::shared_ptr<GuidePanelScreen> panel = manager.GetUI<GuidePanelScreen>();
         return panel ? panel->View<GuidePanelCtrl>() : nullptr;
@@ -58,9 +49,6 @@ protected:
 
     static bool Done(int id) { return Preferences::Get().GetInt("FreshGuideConfig" + std::to_string(id)) == 1; }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     GuideAndFunctionManger& guide = GuideAndFunctionManger::Instance();
 };
 

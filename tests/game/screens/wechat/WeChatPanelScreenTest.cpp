@@ -6,7 +6,7 @@
 #include "game/bridge/SdkMain.h"
 #include "game/bridge/WithdrawControl.h"
 #include "game/bridge/ZephRAndroidNative.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ private:
     }
 };
 
-class WeChatPanelScreenTest : public EngineTest {
+class WeChatPanelScreenTest : public ScreenTest<> {
 protected:
     WeChatPanelScreenTest() {
         InProcessJava::Get().Register(
@@ -65,17 +65,12 @@ protected:
         view = page->View<WeChatPanelCtrl>();
     }
 
+    /// A tap, and time for the login's answers to arrive.
     void Tap(const SceneObject& target) {
-        const Vec3 screen = camera.WorldToScreenPoint(target.transform.Position());
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(10);
+        ScreenTest::Tap(target);
+        RunFrames(9);
     }
 
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     std::shared_ptr<WechatLoginSdk> sdk = std::make_shared<WechatLoginSdk>();
     Ref<WeChatPanelCtrl> view;
     std::vector<std::string> heard;

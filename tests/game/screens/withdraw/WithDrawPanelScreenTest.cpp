@@ -4,11 +4,11 @@
 #include "framework/ui/GameUIManager.h"
 #include "game/core/GameGlobeData.h"
 #include "game/screens/withdraw/WithDrawRecordPanelScreen.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
-class WithDrawPanelScreenTest : public EngineTest {
+class WithDrawPanelScreenTest : public ScreenTest<> {
 protected:
     void Open(double balance, int stage) {
         GameGlobeData& data = GameGlobeData::Instance();
@@ -21,17 +21,6 @@ protected:
         view = page->View<WithDrawPanelCtrl>();
     }
 
-    void Tap(const SceneObject& target) {
-        const Vec3 screen = camera.WorldToScreenPoint(target.transform.Position());
-        Input::Get().PressPointer(screen);
-        RunFrames(1);
-        Input::Get().ReleasePointer(screen);
-        RunFrames(1);
-    }
-
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
     std::shared_ptr<WithDrawPanelScreen> page;
     Ref<WithDrawPanelCtrl> view;
 };

@@ -3,16 +3,11 @@
 #include "engine/input/Input.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/screens/gold/GoldReturnPanelScreen.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/ui/ScreenTest.h"
 
 namespace {
 
-class WithDrawScedPanelScreenTest : public EngineTest {
-protected:
-    Ref<SceneObject> root = Assets::Get().Instantiate("framework/UIRoot");
-    GameUIManager& manager = GameUIManager::Instance();
-    Camera& camera = manager.uiCamera();
-};
+class WithDrawScedPanelScreenTest : public ScreenTest<> {};
 
 } // namespace
 
