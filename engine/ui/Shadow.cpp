@@ -18,7 +18,7 @@ void Shadow::AddCopiesBeneath(Mesh& mesh, const Graphic& graphic, std::span<cons
     const size_t vertexCount = mesh.vertices.size(), indexCount = mesh.indices.size();
     const size_t copies = offsets.size();
     const Mat4& toWorld = graphic.GetTransform().LocalToWorld();
-    // Drawn first means drawn beneath: the copies go in front and the original's indices move behind them.
+    // Drawn first means drawn beneath: the copies go in front and the shape's own indices move behind them.
     mesh.vertices.resize(vertexCount * (copies + 1));
     std::copy_backward(mesh.vertices.begin(), mesh.vertices.begin() + static_cast<ptrdiff_t>(vertexCount),
                        mesh.vertices.end());
