@@ -23,6 +23,8 @@ CertificateStore::CertificateStore(std::string folder) : folder(std::move(folder
 
 void CertificateStore::Install(const ClientCertificate& certificate) {
     CreatePrivateFolder(folder);
+    // A folder that was there already may be open to others: the store keeps it to the user alone.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     Remove(certificate.Fingerprint());
     WriteFileAtomically(PathOf(certificate.Fingerprint()), certificate.Bytes());
 }

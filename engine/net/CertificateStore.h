@@ -11,7 +11,7 @@ class ClientCertificate;
 /// fingerprint. The files keep the protection of their own passwords; the store keeps no password.
 class CertificateStore : public Service<CertificateStore> {
 public:
-    /// The folder is made, private to the user, when the first certificate is installed.
+    /// The folder is made when the first certificate is installed; each install makes it private to the user.
     explicit CertificateStore(std::string folder);
 
     /// Puts the certificate in the store; an earlier copy of the same certificate is removed first. Throws

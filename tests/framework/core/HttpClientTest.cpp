@@ -201,6 +201,11 @@ TEST_F(HttpClientTest, PresentsTheCertificateOfTheSettingsToAServerThatDemandsOn
     EXPECT_EQ(log.TakeErrors("does not open the certificate file"), 1);
     EXPECT_FALSE(Client().cer);
 
+    // A store folder that others can read is closed to them when the certificate goes in.
+    std::filesystem::create_directories(folder / "data/certificates");
+    std::filesystem::permissions(folder / "data/certificates", std::filesystem::perms::owner_all |
+                                                                   std::filesystem::perms::group_read |
+                                                                   std::filesystem::perms::others_read);
     backend.client_certificate_password = TestCertificates::clientPassword;
     Client().InitCertificate();
     Client().InitCertificate();
