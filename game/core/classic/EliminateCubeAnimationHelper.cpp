@@ -18,6 +18,9 @@ constexpr float shakeRandomness = 180;
 /// How much larger a hinted tile shows.
 constexpr float tipsScale = 1.1f;
 
+/// The later of the two steps that follow a clear; like the step at `flyUnitCreatTime`, it has nothing to do.
+constexpr float clearEndTime = 1.5f;
+
 } // namespace
 
 void EliminateCubeAnimationHelper::Init(const EliminateGameData& data, Ref<SceneObject> parent) {
@@ -77,6 +80,12 @@ void EliminateCubeAnimationHelper::DestoryGrid() {
         TweenDelayedCall(
             mapdata.cubeDestoryAndDownTime, [effect] { effect->Destroy(); }, false, effect.Get());
     }
+    // The steps after a clear are kept as timers of the board, which outlive the tile; they have nothing to do.
+    const Referable* board = effectParent.Get();
+    TweenDelayedCall(
+        mapdata.flyUnitCreatTime, [] {}, false, board);
+    TweenDelayedCall(
+        clearEndTime, [] {}, false, board);
     Object().Destroy();
 }
 

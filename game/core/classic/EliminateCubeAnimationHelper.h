@@ -49,7 +49,7 @@ public:
     void SetTipsCube();
 
     /// Plays the clear: the tile stops listening, hides, leaves its colour's burst for `cubeDestoryAndDownTime`
-    /// seconds and is destroyed at once.
+    /// seconds and is destroyed at once. Two idle steps follow, after `flyUnitCreatTime` and after 1.5 s.
     void DestoryGrid();
 
 protected:
