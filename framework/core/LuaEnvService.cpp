@@ -49,6 +49,8 @@ void LuaEnvService::InitLuaEnv() {
 void LuaEnvService::LoadLuaContext() {
     const auto loaded = [this](std::shared_ptr<TextAsset> asset) {
         const std::optional<std::string> text = TakeText(asset);
+        if (!text)
+            return;
         // Logged rather than thrown: the load runs among other deferred loads, which must go on.
         SafeDoString(*text, std::string(LuaContext), {});
     };
