@@ -136,10 +136,10 @@ void GMHelper::UpdateData(float money, bool seen, int golden) {
     };
     if (!seen) {
         TaAPIHelper::Track(SdkEventConst::RED_PACK_GET, gain("level_pass_add", ToText(money), player.reward));
-        RedBagGoldAni::Instance().PlayRedAni(money);
+        RedBagGoldAni::Instance().PlayAni(2, money, 0);
         return;
     }
-    RedBagGoldAni::Instance().PlayRedGoldAni(money, golden);
+    RedBagGoldAni::Instance().PlayAni(0, money, golden);
     if (money > 0)
         TaAPIHelper::Track(SdkEventConst::RED_PACK_GET, gain("ad_level_red_pack_add", ToText(money), player.reward));
     if (golden > 0)
