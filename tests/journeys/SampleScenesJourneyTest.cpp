@@ -1,5 +1,6 @@
 #include "framework/gm/GMManager.h"
 #include "framework/gm/UIDataNode.h"
+#include "framework/ui/GameUIManager.h"
 #include "framework/ui/guide/GuideManager.h"
 #include "tests/journeys/JourneyFixture.h"
 
@@ -8,6 +9,10 @@ using SampleScenesJourneyTest = JourneyTest;
 TEST_F(SampleScenesJourneyTest, TheGuideSampleWalksThroughItsHollowLuaAndOverlaySteps) {
     Launch("guide-sample");
     Run("wait 2");
+
+    // The sample turns the notch inset on, but its window has no notch for the bar to cover.
+    EXPECT_TRUE(GameUIManager::Instance().isEnableMotchHandler());
+    EXPECT_FALSE(Find("NotchBar"));
 
     // Step 2 cuts a hole around the fox; step 1 would come first but the sample's condition holds it back.
     ASSERT_TRUE(CanTap("UIGuideHollow/maskRect"));
