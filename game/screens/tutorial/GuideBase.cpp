@@ -8,7 +8,7 @@
 void GuideBase::Guide(const Canvas& on, const Ref<SceneObject>& to) {
     const Ref<Image> image = Object().GetComponent<Image>();
     material = image ? image->material : nullptr;
-    canvas = &on;
+    canvas = Ref<Canvas>(const_cast<Canvas*>(&on));
     target = to;
     startScale = 1;
     isScaling = false;

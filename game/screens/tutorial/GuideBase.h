@@ -2,11 +2,10 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Canvas.h"
 
 #include <array>
 #include <memory>
-
-class Canvas;
 
 /// A highlight shape: cuts a hole around a target in the material of the image on its object. The hole's centre
 /// and size are in canvas-local units around the canvas's centre. The scaled form opens the hole at a multiple of
@@ -47,6 +46,6 @@ protected:
 private:
     void TakeCorners();
 
-    const Canvas* canvas = nullptr;
+    Ref<Canvas> canvas;
     float startScale = 1;
 };
