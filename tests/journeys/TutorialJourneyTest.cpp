@@ -1,14 +1,21 @@
 #include "engine/storage/Preferences.h"
+#include "game/core/GameDataManager.h"
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
 #include "tests/journeys/JourneyFixture.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
 /// A fresh player walked through the tutorial by taps on its fingers and targets.
 class TutorialJourneyTest : public JourneyTest {
 protected:
+    /// Noon UTC on 15 January 2030, on a stepped clock: the walk is long, and a busy machine must only make it
+    /// slower, never different.
+    TutorialJourneyTest() { steppedFrom = 1894708800; }
+
     /// The screens open now, by their template names.
     std::set<std::string> Screens() {
         std::set<std::string> names;
@@ -32,20 +39,51 @@ protected:
         Run("wait 1.5");
     }
 
-    /// Takes the rewards that follow a level until the next board is dealt.
+    /// Answers the pop-up that a level's end or start has opened, if any: takes its reward, or closes the offer
+    /// that follows a level start with no step due.
+    void AnswerPopup(const std::set<std::string>& open) {
+        if (open.contains("AcquirePanel") && CanTap("ShowGet_btn"))
+            Run("tap ShowGet_btn");
+        else if (open.contains("RedPacketPanel") && CanTap("obj_Server/Lottery_btn"))
+            Run("tap obj_Server/Lottery_btn");
+        else if (open.contains("RedPacketPanel") && CanTap("btn_NormalClame"))
+            Run("tap btn_NormalClame");
+        else if (open.contains("SurprisedRedPanel") && CanTap("SurprisedRedPanel/Exit_btn"))
+            Run("tap SurprisedRedPanel/Exit_btn");
+        else if (open.contains("LotteryPanel") && CanTap("LotteryPanel/Exit_btn"))
+            Run("tap LotteryPanel/Exit_btn");
+    }
+
+    /// Takes the rewards that follow a level until the next board is dealt with no pop-up over it.
     void TakeRewards() {
+        static const std::vector<std::string> popups{"AcquirePanel", "RedPacketPanel", "SurprisedRedPanel",
+                                                     "LotteryPanel"};
         for (int waited = 0; waited < 30; ++waited) {
-            if (IsOpen("AcquirePanel") && CanTap("ShowGet_btn"))
-                Run("tap ShowGet_btn");
-            else if (IsOpen("RedPacketPanel") && CanTap("Lottery_btn"))
-                Run("tap Lottery_btn");
-            else if (IsOpen("RedPacketPanel") && CanTap("btn_NormalClame"))
-                Run("tap btn_NormalClame");
-            else if (Tiles().size() == 64 && !IsOpen("AcquirePanel") && !IsOpen("RedPacketPanel"))
+            const std::set<std::string> open = Screens();
+            const bool isCovered =
+                std::ranges::any_of(popups, [&open](const std::string& name) { return open.contains(name); });
+            if (!isCovered && Tiles().size() == 64)
                 return;
+            AnswerPopup(open);
             Run("wait 1");
         }
-        ADD_FAILURE() << "the level's rewards did not end in a new board";
+        std::string open;
+        for (const std::string& screen : Screens())
+            open += " " + screen;
+        ADD_FAILURE() << "the level's rewards did not end in a new board; open:" << open << "; tiles "
+                      << Tiles().size();
+    }
+
+    /// Answers pop-ups, a second at a time, until one of the screens is open; false when none opens.
+    bool WaitForScreen(const std::vector<std::string>& screens, int seconds = 20) {
+        for (int waited = 0; waited < seconds; ++waited) {
+            const std::set<std::string> open = Screens();
+            if (std::ranges::any_of(screens, [&open](const std::string& name) { return open.contains(name); }))
+                return true;
+            AnswerPopup(open);
+            Run("wait 1");
+        }
+        return false;
     }
 
     static bool Done(int step) { return GuideAndFunctionManger::IsStepDone(step); }
@@ -53,6 +91,10 @@ protected:
     /// Plays from an empty data folder through the steps up to the daily chest, relaunching at each step when
     /// asked.
     void WalkToTheChest(bool killAtEachStep);
+
+    /// From the opened chest through levels 3 to 5 to the guided withdrawal, which the backend pays; relaunching
+    /// at each step when asked.
+    void WalkToTheWithdrawal(bool killAtEachStep);
 };
 
 } // namespace
@@ -134,12 +176,76 @@ void TutorialJourneyTest::WalkToTheChest(bool killAtEachStep) {
     EXPECT_TRUE(IsOpen("LuckyLotteryPanel"));
 }
 
+void TutorialJourneyTest::WalkToTheWithdrawal(bool killAtEachStep) {
+    const auto relaunch = [this] {
+        Relaunch();
+        ASSERT_EQ(WaitForBoard(60).size(), 64) << "the game is playable again";
+        Run("wait 1.5");
+    };
+    // The chest was paid when it was drawn; a kill while its prizes show leaves the level to play.
+    if (killAtEachStep) {
+        relaunch();
+    } else {
+        Run("wait 3");
+        ASSERT_TRUE(CanTap("LuckyLotteryPanel/mask")) << "the prizes are shown and a tap closes the chest's opening";
+        Run("tap LuckyLotteryPanel/mask");
+        Run("wait 1.5");
+        EXPECT_FALSE(IsOpen("LuckyLotteryPanel"));
+        Run("tap closePanel_btn");
+        Run("wait 1.5");
+        EXPECT_FALSE(IsOpen("DailyTreasureChestPanel"));
+    }
+
+    for (int level = 3; level <= 5; ++level) {
+        ASSERT_EQ(WaitForBoard(30).size(), 64) << "level " << level;
+        TakeRewards(); // a level start with no step due may open an offer
+        EXPECT_FALSE(ClearBoard().empty());
+        Run("wait 2");
+        if (level < 5)
+            TakeRewards();
+    }
+    // After the fifth level the withdrawal teaser plays, then the transfer notice opens. A kill during the teaser
+    // leaves the step to start again at the next level start.
+    ASSERT_TRUE(WaitForScreen({"GuideWithdrawPanel"})) << "the teaser of the first withdrawal";
+    EXPECT_FALSE(Done(501));
+    if (killAtEachStep) {
+        relaunch();
+        ASSERT_TRUE(WaitForScreen({"GuideWithdrawPanel", "WeChatDrawTipsPanel"})) << "the step starts again";
+    }
+    ASSERT_TRUE(WaitForScreen({"WeChatDrawTipsPanel"}));
+    EXPECT_TRUE(Done(501));
+    Run("tap toggle");
+    Run("tap btn_WechatLogin");
+    Run("wait 3");
+    EXPECT_FALSE(IsOpen("WeChatDrawTipsPanel"));
+
+    const auto expectOnePaidWithdrawal = [this] {
+        const int uid = GameDataManager::Instance().Userdata.uid;
+        const std::vector<SandboxWithdrawal> paid = Game().Sandbox()->Withdrawals(uid);
+        ASSERT_EQ(paid.size(), 1u) << "the guided withdrawal stands in the backend's records";
+        EXPECT_EQ(paid[0].type, "read_packet");
+        EXPECT_EQ(paid[0].paid, 300);
+    };
+    expectOnePaidWithdrawal();
+    EXPECT_FALSE(GameDataManager::Instance().functionStage.bGuideDraw);
+    // After the tutorial a restart plays on, and sends nothing more as the guided withdrawal.
+    if (killAtEachStep) {
+        relaunch();
+        EXPECT_FALSE(IsOpen("GuideWithdrawPanel"));
+        EXPECT_FALSE(ClearBoard().empty());
+        Run("wait 3");
+        expectOnePaidWithdrawal();
+    }
+}
+
 TEST_F(TutorialJourneyTest, AFreshPlayerIsWalkedThroughEveryStepByTaps) {
     WalkToTheChest(false);
+    WalkToTheWithdrawal(false);
     Run("quit");
 }
 
 TEST_F(TutorialJourneyTest, AGameKilledAtEachStepStartsAgainPlayableAndTheTutorialCarriesOn) {
     WalkToTheChest(true);
+    WalkToTheWithdrawal(true);
     Run("quit");
 }

@@ -225,7 +225,7 @@ void DailyTreasureChestPanelScreen::CheckGuide() {
     const Action<> tap = Weak([this] { OnGuideTap(); });
     guide->StopAni();
     guide->SetTipsEvent(*target, tap);
-    guide->PlayAni(*target, EGuideType::Rect, [guide = std::weak_ptr(guide), target, tap] {
+    guide->PlayAni(*target, GuideController::GuideType::Rect, [guide = std::weak_ptr(guide), target, tap] {
         const std::shared_ptr<GuidePanelScreen> open = guide.lock();
         if (!open || !target)
             return;

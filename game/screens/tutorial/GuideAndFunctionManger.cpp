@@ -47,21 +47,22 @@ void GuideAndFunctionManger::CompleteGuideStep(const std::map<int, int>& functio
     otherFunction = OtherFunctionStage::Norml;
 }
 
+// Without the table cached, its request goes out and the answer is no; the reply only fills the cache, since
+// this check has long returned by then.
 bool GuideAndFunctionManger::GetFunctionOpenStage(int function_id) const {
-    bool open = false;
     GameDataManager& data = GameDataManager::Instance();
-    data.GetGameConfig<FreshGuideConfig>(
-        "FreshGuideConfig",
-        Action<std::shared_ptr<FreshGuideConfig>>([&open, &data, function_id](std::shared_ptr<FreshGuideConfig> table) {
-            if (!table)
-                return;
-            for (const FreshGuideConfig::FreshGuideInfo& row : table->data.FreshGuideConfig)
-                if (row.guide_id == function_id && row.is_unlock > 0 && !IsStepDone(function_id) &&
-                    LevelOf(row) == data.Userdata.stage_num)
-                    open = true;
-        }),
-        {});
-    return open;
+    const std::shared_ptr<FreshGuideConfig> table = data.GetGameConfigData<FreshGuideConfig>("FreshGuideConfig");
+    if (!table) {
+        data.LoadConfig<FreshGuideConfig>(
+            "FreshGuideConfig",
+            Action<std::shared_ptr<FreshGuideConfig>>([](const std::shared_ptr<FreshGuideConfig>&) {}), {});
+        return false;
+    }
+    for (const FreshGuideConfig::FreshGuideInfo& row : table->data.FreshGuideConfig)
+        if (row.guide_id == function_id && row.is_unlock > 0 && !IsStepDone(function_id) &&
+            LevelOf(row) == data.Userdata.stage_num)
+            return true;
+    return false;
 }
 
 int GuideAndFunctionManger::LevelOf(const FreshGuideConfig::FreshGuideInfo& row) {

@@ -4,10 +4,11 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/core/CoroutineMgr.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/UIRegister.h"
-#include "framework/ui/guide/GuideMask.h"
 #include "game/bridge/SdkEventConst.h"
 #include "game/bridge/TaAPIHelper.h"
 #include "game/core/GameDataManager.h"
@@ -170,7 +171,7 @@ void GuidePanelScreen::StartStep301() {
     const Ref<SceneObject> button = CostRedButton();
     if (!button)
         return;
-    PlayAni(*button, EGuideType::Circle, Weak([this, button] {
+    PlayAni(*button, GuideController::GuideType::Circle, Weak([this, button] {
         if (!button)
             return;
         PointFingerAt(*button);
@@ -187,7 +188,7 @@ void GuidePanelScreen::StartStep401() {
     const Ref<SceneObject> button = DayBoxButton();
     if (!button)
         return;
-    PlayAni(*button, EGuideType::Circle, Weak([this, button] {
+    PlayAni(*button, GuideController::GuideType::Circle, Weak([this, button] {
         if (!button)
             return;
         PointFingerAt(*button);
@@ -269,17 +270,13 @@ void GuidePanelScreen::OnEvent() {
         mCtrl->action();
 }
 
-void GuidePanelScreen::PlayAni(const SceneObject& obj, EGuideType type, Action<> callback) {
-    if (highlight)
-        highlight->Object().Destroy();
-    const Ref<SceneObject> layer = SceneObject::Create("highlight", mCtrl->guideController);
-    highlight = layer->AddComponent<GuideMask>();
-    highlight->target = Ref<SceneObject>(const_cast<SceneObject*>(&obj));
-    highlight->type = type;
-    highlight->scale = 1;
-    highlight->scaleDuration = highlightSeconds;
-    mCtrl->guideController->SetActive(true);
+void GuidePanelScreen::PlayAni(const SceneObject& obj, GuideController::GuideType type, Action<> callback) {
+    GuideController& controller = *mCtrl->guideController;
+    if (controller.mask)
+        controller.mask->SetEnabled(true);
     bPlay = true;
+    controller.Guide(*GameUIManager::Instance().uiCanvas(), Ref<SceneObject>(const_cast<SceneObject*>(&obj)), type,
+                     highlightScale, highlightSeconds);
     mCtrl->StartRoutine(Weak(AfterHighlight(std::move(callback))));
 }
 
@@ -300,10 +297,8 @@ void GuidePanelScreen::StopAni() {
     mCtrl->obj_event->Object().SetActive(false);
     mCtrl->btn_Skip->Object().SetActive(false);
     mCtrl->action = {};
-    if (highlight)
-        highlight->Object().Destroy();
-    highlight = nullptr;
-    mCtrl->guideController->SetActive(false);
+    if (mCtrl->guideController->mask)
+        mCtrl->guideController->mask->SetEnabled(false);
 }
 
 void GuidePanelScreen::ClearCube() {

@@ -6,13 +6,11 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/ScreenBase.h"
-#include "framework/ui/guide/GuideData.h"
 #include "game/screens/tools/ButtonEx.h"
+#include "game/screens/tutorial/GuideController.h"
 
 #include <map>
 #include <string>
-
-class GuideMask;
 
 /// What the guide screen runs once it has initialised, before it starts the running step.
 struct GuideParam : ScreenParameter {
@@ -40,8 +38,8 @@ public:
     Ref<Text> Txt_Tips;
     Ref<Button> btn_Skip;
 
-    /// The holder of the cut-out layer of a highlight.
-    Ref<SceneObject> guideController;
+    /// The highlight: a dim image with a cut-out around the target.
+    Ref<GuideController> guideController;
 
     /// What a tap on the catcher runs; empty runs nothing.
     Action<> action;
@@ -81,7 +79,7 @@ public:
 
     /// Highlights the target, shrinking the hole from four times its size in 0.5 s; then shows the finger and
     /// runs `callback`, unless the highlight was stopped meanwhile.
-    void PlayAni(const SceneObject& obj, EGuideType type, Action<> callback);
+    void PlayAni(const SceneObject& obj, GuideController::GuideType type, Action<> callback);
 
     /// Hides every mark and ends the highlight.
     void StopAni();
@@ -120,6 +118,5 @@ private:
 
     Ref<GuidePanelCtrl> mCtrl;
     std::shared_ptr<GuideParam> mParam;
-    Ref<GuideMask> highlight;
     TweenHandle tween;
 };

@@ -4,6 +4,7 @@
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/SdkEventConst.h"
 #include "game/bridge/TaAPIHelper.h"
+#include "game/screens/lottery/GuideLottery.h"
 #include "game/screens/wechat/WeChatDrawTipsScreen.h"
 
 REGISTER_COMPONENT(GuideWithdrawPanelCtrl);
@@ -21,6 +22,8 @@ void GuideWithdrawPanelScreen::OnLoadSuccessed() {
 }
 
 void GuideWithdrawPanelScreen::OnInit() {
+    for (const Ref<GuideLottery>& reel : mCtrl->Object().GetComponentsInChildren<GuideLottery>())
+        reel->DrawFun();
     effects = CoroutineMgr::Instance().StartRoutine(Weak(MoveEffects()));
     mCtrl->StartRoutine(Weak(CloseLater()));
     TaAPIHelper::Track(SdkEventConst::FRESHMAN_STEP_AUTO_REDEEM, SdkProperties{{"freshman_sop", 0}});

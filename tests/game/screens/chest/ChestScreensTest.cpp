@@ -1,4 +1,5 @@
 #include "engine/text/Text.h"
+#include "engine/ui/Image.h"
 #include "game/screens/chest/DailyTreasureChestPanelScreen.h"
 #include "game/screens/chest/DayBoxItem.h"
 #include "game/screens/chest/LuckyLotteryPanelScreen.h"
@@ -92,6 +93,9 @@ TEST_F(ChestScreensTest, PrizesPastTheTenthShareTheLastPlace) {
 
 TEST_F(ChestScreensTest, PrizeLabelsShowThousandsWithK) {
     const Ref<LuckyLotteryPanelCtrl> view = OpenPrizes(2);
+    for (const auto& prize : view->LotteryParent->Children())
+        for (const Ref<Image>& picture : prize->GetComponentsInChildren<Image>())
+            EXPECT_TRUE(manager.uiCamera().Sees(picture->Object().layer)) << "each prize is drawn with the screen";
     EXPECT_EQ(view->LotteryParent->Child(0)->GetComponent<DayBoxItem>()->Txt_Count->text, "0.01元");
     EXPECT_EQ(view->LotteryParent->Child(1)->GetComponent<DayBoxItem>()->Txt_Count->text, "+1K金币");
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/core/Settings.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/core/GameDataManager.h"
@@ -18,6 +19,7 @@
 #include "tests/framework/ui/ScreenTest.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -213,4 +215,53 @@ TEST_F(GuidePanelScreenTest, TheRedBagStepHighlightsTheBagButtonAndClaimsOnItsTa
     EXPECT_FALSE(overlay->GuideTips->ActiveSelf());
     EXPECT_FALSE(overlay->obj_event->Object().ActiveSelf());
     EXPECT_EQ(guide.guideStage, GuideStage::Step301) << "the bag's claim completes the step";
+}
+
+TEST_F(GuidePanelScreenTest, TheHighlightShrinksOntoItsTargetFollowsItAndLetsItsTapsThrough) {
+    int clicks = 0;
+    const Ref<SceneObject> target = Build(R"(<Button name="target" layer="UI" position="100 -200" size="80 40">
+          <Image/>
+        </Button>)",
+                                          Ref<SceneObject>(&manager.uiCanvas()->Object()));
+    target->SetSiblingIndex(0); // under the screens
+    target->GetComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    guide.guideStage = GuideStage::Step201; // a step whose start shows nothing, so the overlay stays open
+    manager.OpenUI<GuidePanelScreen>();
+    RunFrames(2);
+    const std::shared_ptr<GuidePanelScreen> panel = manager.GetUI<GuidePanelScreen>();
+    const Ref<GuideController> highlight = Overlay()->guideController;
+    const auto value = [&highlight](const std::string& name) { return highlight->mask->material->values.at(name); };
+    Tap(Vec2(20, 20));
+    EXPECT_FALSE(highlight->mask->IsActiveAndEnabled()) << "no highlight before a step asks for one";
+
+    panel->PlayAni(*target, GuideController::GuideType::Rect, {});
+    EXPECT_NEAR(value("_SliderX").x, 160, 0.01) << "the hole opens at four times the target";
+    engine.RunFor(0.6);
+    EXPECT_NEAR(value("_SliderX").x, 40, 0.01);
+    EXPECT_NEAR(value("_SliderY").x, 20, 0.01);
+    EXPECT_NEAR(value("_Center").x, 100, 0.5);
+    EXPECT_NEAR(value("_Center").y, -200, 0.5);
+
+    target->transform.SetAnchoredPosition({-150, 300});
+    RunFrames(2);
+    EXPECT_NEAR(value("_Center").x, -150, 0.5) << "the hole follows a target that moves";
+    EXPECT_NEAR(value("_Center").y, 300, 0.5);
+
+    Tap(Vec2(20, 20));
+    EXPECT_EQ(clicks, 0) << "a tap beside the target is blocked";
+    Tap(*target);
+    EXPECT_EQ(clicks, 1) << "a tap inside the target passes through";
+
+    panel->PlayAni(*target, GuideController::GuideType::Circle, {});
+    engine.RunFor(0.6);
+    EXPECT_NEAR(value("_Slider").x, std::sqrt(40.0f * 40 + 20 * 20), 0.01) << "half the diagonal";
+    panel->StopAni();
+    EXPECT_FALSE(highlight->mask->IsEnabled());
+}
+
+TEST_F(GuidePanelScreenTest, AHighlightWithoutItsImageOrMaterialsSaysSo) {
+    Build(R"(<Node name="bare" layer="UI"><GuideController/></Node>)");
+    EXPECT_EQ(log.TakeErrors("mask初始化失败"), 1);
+    Build(R"(<Image name="plain" layer="UI"><GuideController/></Image>)");
+    EXPECT_EQ(log.TakeErrors("材质未赋值"), 1);
 }
