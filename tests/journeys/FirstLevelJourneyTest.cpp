@@ -18,12 +18,13 @@ TEST_F(FirstLevelJourneyTest, StartsFromNothingAndPlaysTheFirstLevelByTaps) {
     const std::vector<Tile> left = Tiles();
     EXPECT_TRUE(left.empty()) << left.size() << " tiles are left after " << taps << " taps";
     EXPECT_FALSE(CubeClearControl::Instance().bRestGame);
-    Run("wait 1");
 
-    // The backend has taken the level.
+    // The backend has taken the level: the level red packet opens with its answer to the verification, and the
+    // player record that it sends next holds the next stage.
+    ASSERT_TRUE(WaitUntilTappable("btn_NormalClame")) << "the level red packet opens";
     EXPECT_EQ(log.Count("The stage verification failed"), 0);
     GetGameDataControl::Instance().UpdatePlayerData();
-    Run("wait 2");
-    EXPECT_EQ(GameDataManager::Instance().Userdata.stage_num, stage + 1);
+    const auto next = [stage] { return GameDataManager::Instance().Userdata.stage_num == stage + 1; };
+    EXPECT_TRUE(WaitFor(next)) << "stage " << GameDataManager::Instance().Userdata.stage_num;
     Run("quit");
 }

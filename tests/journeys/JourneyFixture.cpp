@@ -232,6 +232,15 @@ bool JourneyTest::WaitUntilTappable(const std::string& name, int seconds) {
     return CanTap(name);
 }
 
+bool JourneyTest::WaitFor(const std::function<bool()>& holds, int seconds) {
+    for (int step = 0; step < seconds * 10; ++step) {
+        if (holds())
+            return true;
+        Run("wait 0.1");
+    }
+    return holds();
+}
+
 std::vector<Tile> JourneyTest::WaitForBoard(int seconds) {
     std::vector<Tile> previous;
     for (int waited = 0; waited < seconds; ++waited) {

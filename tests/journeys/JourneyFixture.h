@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,10 @@ protected:
     /// Waits, a second at a time, until the object of that name can be tapped, confirming the account SDK's
     /// real-name check of a fresh player on the way; false when it never can be tapped.
     bool WaitUntilTappable(const std::string& name, int seconds = 30);
+
+    /// Steps the game a tenth of a second at a time until `holds` is true, for at most `seconds` of game time;
+    /// gives whether it came true. For what waits on the backend's answer, whose time a fixed wait cannot know.
+    bool WaitFor(const std::function<bool()>& holds, int seconds = 30);
 
     /// Waits, a second at a time, until the board shows a full set of tiles at rest and the loading screen has
     /// closed, confirming the account SDK's real-name check of a fresh player on the way. Gives the tiles seen

@@ -95,7 +95,12 @@ TEST_F(LevelLoopJourneyTest, PlaysThreeLevelsByTapsAndTheNextLaunchResumesAtTheF
         EXPECT_TRUE(Tiles().empty()) << "the end test finds no group and the level ends";
         ASSERT_TRUE(WaitUntilTappable("btn_NormalClame")) << "the level red packet opens";
         Run("tap btn_NormalClame");
-        Run("wait 3");
+        // The claim refreshes the player record once the backend has answered it.
+        const auto refreshed = [&] {
+            const std::vector<std::string> sent = LevelRequests(Requests(), firstRequest);
+            return !sent.empty() && sent.back() == recordPath;
+        };
+        EXPECT_TRUE(WaitFor(refreshed)) << "the claim refreshes the player record";
 
         std::vector<std::string> expectedRequests;
         for (const size_t n : groups) {
