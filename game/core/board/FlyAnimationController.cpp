@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/PoolManager.h"
 #include "framework/core/Scheduler.h"
+#include "framework/ui/FlyUnit.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/core/EventManager.h"
 
@@ -59,6 +60,16 @@ void FlyAnimationController::MoveStar(Ref<SceneObject> unit, Vec3 end, float fli
         Game::EventManager::OnRedpackFlyToCurrencyCB.BroadcastMessage();
     };
     TweenMove(*unit, end, flightTime).OnComplete(land);
+}
+
+Routine FlyAnimationController::ShowLineFly(int /*count*/, Ref<SceneObject> unit, Ref<SceneObject> /*parent*/,
+                                            float /*interval*/, Vec3 start, Vec3 end, Action<> /*action*/) {
+    if (!unit)
+        co_return;
+    unit->SetActive(true);
+    if (const Ref<FlyUnit> flight = unit->GetComponent<FlyUnit>())
+        flight->ShowContinueFlyAnima(start, end);
+    co_await WaitForSeconds(0);
 }
 
 Vec3 FlyAnimationController::PositionChange(const Transform& transform) {

@@ -33,6 +33,12 @@ public:
     /// Shows the unit and moves it to `end`; on landing it goes back to the pool.
     static void MoveStar(Ref<SceneObject> unit, Vec3 end, float flightTime);
 
+    /// Shows the unit and starts its own straight flight from `start` to `end`, which destroys it on landing; the
+    /// routine ends a frame later, without waiting for the flight. A unit without a `FlyUnit` is only shown.
+    /// `count`, `parent`, `interval` and `action` are not used.
+    static Routine ShowLineFly(int count, Ref<SceneObject> unit, Ref<SceneObject> parent, float interval, Vec3 start,
+                               Vec3 end, Action<> action);
+
     /// The canvas camera's world point at the main camera's viewport point of the transform.
     static Vec3 PositionChange(const Transform& transform);
 

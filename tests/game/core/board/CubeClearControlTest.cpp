@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "framework/core/PoolManager.h"
 #include "framework/core/SoundPlayer.h"
+#include "framework/ui/FlyUnit.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
@@ -19,6 +20,7 @@
 #include "game/core/board/ClearConfigData.h"
 #include "game/core/board/CubeAnimationController.h"
 #include "game/core/board/CubeItem.h"
+#include "game/core/board/FlyAnimationController.h"
 #include "game/core/board/GameCubeCollect.h"
 #include "game/screens/hub/MainPanelScreen.h"
 #include "game/screens/hub/UIEffectPanel.h"
@@ -355,6 +357,25 @@ TEST_F(CubeClearEffectTest, EachTileSendsARedPacketThatLandsOnTheHub) {
     EXPECT_NEAR(landings[3] - landings[0], 3 * Frames(0.1), 2 * frame);
     const Ref<SceneObject> flyUnit = board->At({1, 8})->Object().GetComponent<CubeAnimationController>()->flyUnit;
     EXPECT_EQ(PoolManager::Instance().RegisterGoPool(flyUnit, "Flyunit").Count(), 4) << "back in their pool";
+}
+
+TEST_F(CubeClearEffectTest, ALineFlyShowsTheUnitAndSendsItStraightToItsEndWithoutWaitingForIt) {
+    const Ref<SceneObject> unit = SceneObject::Create("unit", effectView);
+    unit->SetActive(false);
+    const Ref<FlyUnit> flight = unit->AddComponent<FlyUnit>();
+    const Vec3 start(-2, 1, 0), end(3, -4, 0);
+    const RoutineHandle routine = board->StartRoutine(
+        FlyAnimationController::ShowLineFly(3, unit, effectView, 0.5f, start, end, [] { FAIL() << "not used"; }));
+    EXPECT_TRUE(unit->ActiveSelf());
+    EXPECT_EQ(unit->transform.Position(), start);
+    RunFrames(2);
+    EXPECT_TRUE(routine.IsDone()) << "the routine does not wait for the flight";
+    engine.RunFor(flight->MaxFlyTime - 3 * frame);
+    ASSERT_TRUE(unit);
+    EXPECT_NE(unit->transform.Position(), end);
+    engine.RunFor(3 * frame);
+    EXPECT_FALSE(unit) << "the unit is gone once it has landed";
+    EXPECT_TRUE(landings.empty()) << "a line fly is not a red packet";
 }
 
 TEST_F(CubeClearEffectTest, TilesShowTheSpriteOfTheirKindBehindFallingTiles) {
