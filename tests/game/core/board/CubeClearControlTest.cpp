@@ -367,12 +367,12 @@ TEST_F(CubeClearEffectTest, ALineFlyShowsTheUnitAndSendsItStraightToItsEndWithou
     const RoutineHandle routine = board->StartRoutine(
         FlyAnimationController::ShowLineFly(3, unit, effectView, 0.5f, start, end, [] { FAIL() << "not used"; }));
     EXPECT_TRUE(unit->ActiveSelf());
-    EXPECT_EQ(unit->transform.Position(), start);
+    EXPECT_LT(glm::distance(unit->transform.Position(), start), 1e-4f);
     RunFrames(2);
     EXPECT_TRUE(routine.IsDone()) << "the routine does not wait for the flight";
     engine.RunFor(flight->MaxFlyTime - 3 * frame);
     ASSERT_TRUE(unit);
-    EXPECT_NE(unit->transform.Position(), end);
+    EXPECT_GT(glm::distance(unit->transform.Position(), end), 0.1f);
     engine.RunFor(3 * frame);
     EXPECT_FALSE(unit) << "the unit is gone once it has landed";
     EXPECT_TRUE(landings.empty()) << "a line fly is not a red packet";
