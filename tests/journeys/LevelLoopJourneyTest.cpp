@@ -37,6 +37,14 @@ std::vector<std::string> LevelRequests(const std::vector<SandboxRequest>& reques
     return described;
 }
 
+/// The requests with each clear's two posts in one order: both go out at once, on separate connections, so the
+/// backend may take either first. The clears themselves, and what follows them, keep their order.
+std::vector<std::string> InClearOrder(std::vector<std::string> requests, size_t clears) {
+    for (size_t clear = 0; clear < clears && 2 * clear + 1 < requests.size(); ++clear)
+        std::sort(requests.begin() + 2 * clear, requests.begin() + 2 * clear + 2);
+    return requests;
+}
+
 Json Event(std::string_view text) {
     return Json::Parse(text);
 }
@@ -88,7 +96,7 @@ TEST_F(LevelLoopJourneyTest, PlaysThreeLevelsByTapsAndTheNextLaunchResumesAtTheF
         EXPECT_EQ(GameDataManager::Instance().Userdata.stage_num, stage);
         EXPECT_EQ(TextOf("Txt_Count"), "第 " + std::to_string(stage) + " 关");
 
-        // Each clear posts its reward and then its score; the level's end posts the verification, which the
+        // Each clear posts its reward and its score; the level's end posts the verification, which the
         // backend takes as the pass, and the claim refreshes the player record.
         const std::vector<size_t> groups = ClearBoard();
         ASSERT_FALSE(groups.empty());
@@ -109,7 +117,8 @@ TEST_F(LevelLoopJourneyTest, PlaysThreeLevelsByTapsAndTheNextLaunchResumesAtTheF
         }
         expectedRequests.push_back("verify stage=" + std::to_string(stage) + " uid=0 st=");
         expectedRequests.push_back(std::string(recordPath));
-        EXPECT_THAT(LevelRequests(Requests(), firstRequest), testing::ElementsAreArray(expectedRequests));
+        EXPECT_THAT(InClearOrder(LevelRequests(Requests(), firstRequest), groups.size()),
+                    testing::ElementsAreArray(InClearOrder(expectedRequests, groups.size())));
 
         const std::vector<Json> level = LevelEvents(stage);
         expectedEvents.insert(expectedEvents.end(), level.begin(), level.end());
