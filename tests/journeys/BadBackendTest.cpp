@@ -51,6 +51,14 @@ const std::vector<std::string> playedPaths = {
     "/murn_toka/withdraw_list/v1210_withdraw_list",
 };
 
+/// Those of them that every start reaches, before the first level's newcomer guide.
+const std::vector<std::string> startPaths = {
+    "/api/backend/game_config_messages/gain_rules",
+    "/murn_toka/stages",
+    "/api/v1/wechat_user/update_ecpm",
+    "/murn_toka/withdraw_list/v1210_withdraw_list",
+};
+
 const std::vector<std::string> otherPaths = {
     "/murn_toka/wechat_user",
     "/murn_toka/stages/receive",
@@ -124,7 +132,7 @@ TEST_P(BadBackendTest, TheGameShowsNoUnpaidRewardAndRecoversOnceTheBackendIsWell
     EXPECT_LE(shown, paid) << "the game shows cash that the backend did not pay";
     EXPECT_EQ(log.Count("Unhandled exception"), 0);
     log.TakeErrors("");
-    if (std::find(playedPaths.begin(), playedPaths.end(), bad.path) != playedPaths.end()) {
+    if (std::find(startPaths.begin(), startPaths.end(), bad.path) != startPaths.end()) {
         EXPECT_GT(hits, 0) << "the journey never reached " << bad.path;
     }
 

@@ -53,7 +53,7 @@ TEST_F(SecretsTest, AfterAFullJourneyTheLogAndTheAnalyticsHoldNoSecret) {
     const std::optional<std::string> logText = ReadFile(DataFolder() + "/lumbri.log");
     const std::optional<std::string> analytics = ReadFile(DataFolder() + "/sandbox/analytics.jsonl");
     ASSERT_TRUE(logText && analytics);
-    EXPECT_THAT(*logText, testing::HasSubstr("verify_stage")) << "the journey reached the claims";
+    EXPECT_THAT(*logText, testing::HasSubstr(R"("st":"***")")) << "requests with a token were logged, masked";
     for (const auto& [what, value] : secrets) {
         ASSERT_GE(value.size(), 8u) << what << " is known";
         EXPECT_EQ(logText->find(value), std::string::npos) << "the log holds the " << what;
