@@ -51,14 +51,6 @@ const std::vector<std::string> playedPaths = {
     "/murn_toka/withdraw_list/v1210_withdraw_list",
 };
 
-/// Those of them that every start reaches, before the first level's newcomer guide.
-const std::vector<std::string> startPaths = {
-    "/api/backend/game_config_messages/gain_rules",
-    "/murn_toka/stages",
-    "/api/v1/wechat_user/update_ecpm",
-    "/murn_toka/withdraw_list/v1210_withdraw_list",
-};
-
 const std::vector<std::string> otherPaths = {
     "/murn_toka/wechat_user",
     "/murn_toka/stages/receive",
@@ -101,6 +93,8 @@ std::vector<BadEndpoint> BadEndpoints() {
 
 class BadBackendTest : public HardRunTest, public testing::WithParamInterface<BadEndpoint> {
 protected:
+    BadBackendTest() { skipsTutorial = true; }
+
     /// The player's cash as the game shows it and as the backend's ledger holds it, in thousandths of a yuan.
     std::pair<int64_t, int64_t> Cash() {
         const PlayerGameData& record = GameDataManager::Instance().Userdata;
@@ -114,9 +108,10 @@ TEST_P(BadBackendTest, TheGameShowsNoUnpaidRewardAndRecoversOnceTheBackendIsWell
     const BadEndpoint& bad = GetParam();
     Launch();
     Game().Sandbox()->SetFault(bad.path, bad.fault);
-    // A reply held back is not waited for in real time: it ends by its time-out on the game's clock.
+    // A reply held back is waited for a moment of real time only; it then ends by its time-out on the game's
+    // clock, while the other requests are still waited for.
     if (bad.fault == SandboxFault::Hang)
-        HttpsClient::Get().SetSettleLimit(0);
+        HttpsClient::Get().SetSettleLimit(0.5);
 
     // Start, play a level and look at the hub's entries, with the endpoint misbehaving throughout.
     if (WaitForBoard(40).size() == 64)
@@ -132,17 +127,19 @@ TEST_P(BadBackendTest, TheGameShowsNoUnpaidRewardAndRecoversOnceTheBackendIsWell
     EXPECT_LE(shown, paid) << "the game shows cash that the backend did not pay";
     EXPECT_EQ(log.Count("Unhandled exception"), 0);
     log.TakeErrors("");
-    if (std::find(startPaths.begin(), startPaths.end(), bad.path) != startPaths.end()) {
+    if (std::find(playedPaths.begin(), playedPaths.end(), bad.path) != playedPaths.end()) {
         EXPECT_GT(hits, 0) << "the journey never reached " << bad.path;
     }
 
     // Once the backend is well, a fresh start deals a playable board and shows what the backend holds.
     Game().Sandbox()->SetFault("", SandboxFault::None);
     Relaunch();
-    // The first level's newcomer guide takes the board's first taps, so the board is only dealt here.
-    const std::vector<Tile> board = WaitForBoard(60);
-    ASSERT_EQ(board.size(), 64);
-    EXPECT_TRUE(TileOfAGroup(board));
+    ASSERT_EQ(WaitForBoard(60).size(), 64);
+    const std::optional<Tile> group = TileOfAGroup(Tiles());
+    ASSERT_TRUE(group);
+    TapAt(group->x, group->y);
+    Run("wait 2");
+    EXPECT_LT(Tiles().size(), 64u) << "the board takes taps";
     GetGameDataControl::Instance().UpdatePlayerData();
     Run("wait 2");
     const auto [shownAfter, paidAfter] = Cash();

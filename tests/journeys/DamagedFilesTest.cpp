@@ -46,6 +46,14 @@ int Variants() {
 
 using DamagedPreferencesTest = HardRunTest;
 
+/// Whether a file of the folder holds exactly the text.
+bool HoldsAFileWith(const std::string& folder, const std::string& text) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && ReadFile(entry.path().string()) == text)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TEST_F(DamagedPreferencesTest, DamagedPreferencesStartTheGameWithDefaultsAndKeepTheFileAside) {
@@ -58,15 +66,21 @@ TEST_F(DamagedPreferencesTest, DamagedPreferencesStartTheGameWithDefaultsAndKeep
     ASSERT_TRUE(saved && !saved->empty());
 
     std::mt19937 random(5);
-    for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.name);
-        const std::string damaged = damage.apply(*saved, random);
-        WriteFileAtomically(path, damaged);
-        Relaunch();
-        ASSERT_EQ(WaitForBoard(60).size(), 64) << "the game plays on damaged preferences";
-        log.TakeErrors("");
-        Run("quit");
-    }
+    for (int round = 0; round < (IsLongRun() ? 20 : 1); ++round)
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(damage.name);
+            const std::string damaged = damage.apply(*saved, random);
+            WriteFileAtomically(path, damaged);
+            const int reported = log.Count("preferences file");
+            Relaunch();
+            ASSERT_EQ(WaitForBoard(60).size(), 64) << "the game plays on damaged preferences";
+            // A record stored inside the preferences may be damaged while the file still reads.
+            log.TakeErrors("is damaged");
+            Run("quit");
+            if (log.Count("preferences file") > reported) {
+                EXPECT_TRUE(HoldsAFileWith(DataFolder(), damaged)) << "the damaged file is kept aside";
+            }
+        }
     EXPECT_GE(log.Count("is damaged"), 2) << "a damaged file is reported";
 }
 

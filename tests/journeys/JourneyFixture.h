@@ -134,8 +134,13 @@ private:
     std::unique_ptr<Driver> driver;
 };
 
-/// A journey with nothing drawn, for runs that play long and hard.
+/// A journey with nothing drawn, for runs that play long and hard. Undrawn frames take far less than a frame of
+/// real time, so these runs step the clock: a wait is then game time, and a seed replays the same run.
 class HardRunTest : public JourneyTest {
 protected:
-    HardRunTest() { isDrawn = false; }
+    /// Noon UTC on 15 January 2030.
+    HardRunTest() {
+        isDrawn = false;
+        steppedFrom = 1894708800;
+    }
 };

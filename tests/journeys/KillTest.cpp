@@ -26,6 +26,8 @@ struct Confirmed {
 
 class KillTest : public HardRunTest {
 protected:
+    KillTest() { skipsTutorial = true; }
+
     /// Runs the game in a child process that plays, saves and claims, and kills it after it has reported
     /// `reports` lines. The child writes one line per step: "save N", "stage UID N" or "step".
     void PlayAndKill(int reports) {

@@ -4,10 +4,11 @@
 
 namespace {
 
-/// Random play in one scene: how many seeds, and how many events for each.
+/// Random play of a fresh player in one scene: whether the tutorial runs, the seed, and how many events.
 struct RandomPlay {
-    std::string scene;
-    int seeds = 0, events = 0;
+    std::string name, scene;
+    bool hasTutorial = false;
+    int seed = 0, events = 0;
 };
 
 /// The centres of the objects that a tap would reach now.
@@ -69,41 +70,56 @@ private:
     bool isPaused = false, isOffline = false;
 };
 
-class RandomPlayTest : public HardRunTest, public testing::WithParamInterface<RandomPlay> {};
+class RandomPlayTest : public HardRunTest, public testing::WithParamInterface<RandomPlay> {
+protected:
+    RandomPlayTest() { skipsTutorial = !GetParam().hasTutorial; }
+
+    /// Passes what is left of the first level's guide by its skip button, as a player who wants to play would.
+    void SkipTheGuide() {
+        Run("wait 1.5");
+        if (CanTap("GuidePanel/btn_Skip")) {
+            Run("tap GuidePanel/btn_Skip");
+            Run("wait 1");
+        }
+    }
+};
 
 } // namespace
 
 TEST_P(RandomPlayTest, SeededTapsPausesAndNetworkLossLeaveALevelThatCanBeFinished) {
     const RandomPlay& play = GetParam();
-    for (int seed = 1; seed <= play.seeds; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Launch(play.scene, "", seed);
-        // Past the start-up and the real-name check of a fresh player; only the main scene deals this board.
-        const size_t tiles = WaitForBoard(play.scene == "main" ? 60 : 10).size();
-        if (play.scene == "main") {
-            ASSERT_EQ(tiles, 64u);
-        }
-        RandomPlayer([this](const std::string& command) { return Run(command); }, seed).Play(play.events);
-        EXPECT_EQ(Run("stats").Find("errors")->AsInt(), 0);
-
-        // Whatever the play left open, a fresh start on the same data deals a board that can be cleared. A main
-        // board that random play never reached still holds the newcomer guide, which only its own taps pass.
-        Launch("main", "", seed);
-        ASSERT_EQ(WaitForBoard(60).size(), 64u);
-        if (play.scene == "main") {
-            ClearBoard();
-            EXPECT_TRUE(Tiles().empty());
-        }
-        EXPECT_EQ(Run("stats").Find("errors")->AsInt(), 0);
-        Run("quit");
+    Launch(play.scene, "", play.seed);
+    // Past the start-up and the real-name check of a fresh player; only the main scene deals this board.
+    const size_t tiles = WaitForBoard(play.scene == "main" ? 60 : 10).size();
+    if (play.scene == "main") {
+        ASSERT_EQ(tiles, 64u);
     }
+    RandomPlayer([this](const std::string& command) { return Run(command); }, play.seed).Play(play.events);
+    EXPECT_EQ(Run("stats").Find("errors")->AsInt(), 0);
+
+    // Whatever the play left open, a fresh start on the same data deals a board that can be cleared.
+    Launch("main", "", play.seed);
+    ASSERT_EQ(WaitForBoard(60).size(), 64u);
+    SkipTheGuide();
+    EXPECT_FALSE(ClearBoard().empty());
+    EXPECT_TRUE(Tiles().empty());
+    EXPECT_EQ(Run("stats").Find("errors")->AsInt(), 0);
+    Run("quit");
 }
 
+/// One seed of each kind of play; the long form gives the three kinds 20 seeds of 5000 events in all. Random taps
+/// through the tutorial test it as hard as the board; the board itself is played without it.
 std::vector<RandomPlay> Plays() {
-    if (IsLongRun())
-        return {{"main", 10, 5000}, {"classic", 10, 5000}};
-    return {{"main", 1, 150}, {"classic", 1, 150}};
+    const bool isLong = IsLongRun();
+    const int events = isLong ? 5000 : 150;
+    std::vector<RandomPlay> plays;
+    for (int seed = 1; seed <= (isLong ? 20 : 3); ++seed) {
+        const int kind = (seed - 1) % 3;
+        const std::string name = kind == 0 ? "tutorial" : kind == 1 ? "main" : "classic";
+        plays.push_back({name + "_" + std::to_string(seed), kind == 2 ? "classic" : "main", kind == 0, seed, events});
+    }
+    return plays;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RandomPlayTest, testing::ValuesIn(Plays()),
-                         [](const testing::TestParamInfo<RandomPlay>& info) { return info.param.scene; });
+                         [](const testing::TestParamInfo<RandomPlay>& info) { return info.param.name; });

@@ -9,7 +9,11 @@ namespace {
 
 constexpr const char* certificatePassword = "pass-Quill-7731";
 
-using SecretsTest = HardRunTest;
+/// A full journey of a player past the tutorial, so that it reaches the level's claims.
+class SecretsTest : public HardRunTest {
+protected:
+    SecretsTest() { skipsTutorial = true; }
+};
 
 /// The request tokens that the player may have sent between the two moments, whole seconds since 1970.
 std::vector<std::string> RequestTokens(int32_t uid, int32_t from, int32_t to) {
@@ -53,6 +57,7 @@ TEST_F(SecretsTest, AfterAFullJourneyTheLogAndTheAnalyticsHoldNoSecret) {
     const std::optional<std::string> logText = ReadFile(DataFolder() + "/lumbri.log");
     const std::optional<std::string> analytics = ReadFile(DataFolder() + "/sandbox/analytics.jsonl");
     ASSERT_TRUE(logText && analytics);
+    EXPECT_THAT(*logText, testing::HasSubstr("verify_stage")) << "the journey reached the claims";
     EXPECT_THAT(*logText, testing::HasSubstr(R"("st":"***")")) << "requests with a token were logged, masked";
     for (const auto& [what, value] : secrets) {
         ASSERT_GE(value.size(), 8u) << what << " is known";
