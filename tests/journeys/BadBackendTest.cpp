@@ -7,12 +7,6 @@
 
 namespace {
 
-/// One endpoint that misbehaves in one way.
-struct BadEndpoint {
-    std::string path;
-    SandboxFault fault;
-};
-
 std::string FaultName(SandboxFault fault) {
     switch (fault) {
     case SandboxFault::None:
@@ -74,24 +68,23 @@ const std::vector<std::string> otherPaths = {
     "/elimination/tasks/receive",
 };
 
-/// The short form gives each played endpoint one fault, every fault once; the long form gives every endpoint
-/// every fault.
-std::vector<BadEndpoint> BadEndpoints() {
-    std::vector<BadEndpoint> cases;
-    if (!IsLongRun()) {
-        for (size_t index = 0; index < playedPaths.size(); ++index)
-            cases.push_back({playedPaths[index], faults[index % std::size(faults)]});
-        return cases;
+/// The endpoints that meet the fault: in the short form one played endpoint for each fault, so that every played
+/// endpoint meets one; in the long form every endpoint. One run for each fault in both forms keeps the test list
+/// the same.
+std::vector<std::string> PathsFor(SandboxFault fault) {
+    if (IsLongRun()) {
+        std::vector<std::string> paths = playedPaths;
+        paths.insert(paths.end(), otherPaths.begin(), otherPaths.end());
+        return paths;
     }
-    std::vector<std::string> paths = playedPaths;
-    paths.insert(paths.end(), otherPaths.begin(), otherPaths.end());
-    for (const std::string& path : paths)
-        for (const SandboxFault fault : faults)
-            cases.push_back({path, fault});
-    return cases;
+    std::vector<std::string> paths;
+    const size_t index = std::find(std::begin(faults), std::end(faults), fault) - std::begin(faults);
+    for (size_t path = index; path < playedPaths.size(); path += std::size(faults))
+        paths.push_back(playedPaths[path]);
+    return paths;
 }
 
-class BadBackendTest : public HardRunTest, public testing::WithParamInterface<BadEndpoint> {
+class BadBackendTest : public HardRunTest, public testing::WithParamInterface<SandboxFault> {
 protected:
     BadBackendTest() { skipsTutorial = true; }
 
@@ -100,17 +93,20 @@ protected:
         const PlayerGameData& record = GameDataManager::Instance().Userdata;
         return {std::llround(record.reward * 1000), Game().Sandbox()->Balance(record.uid)};
     }
+
+    /// A fresh player's start, first level and hub entries with the endpoint misbehaving, then a start once the
+    /// backend is well.
+    void PlayAgainst(const std::string& path, SandboxFault fault);
 };
 
 } // namespace
 
-TEST_P(BadBackendTest, TheGameShowsNoUnpaidRewardAndRecoversOnceTheBackendIsWell) {
-    const BadEndpoint& bad = GetParam();
+void BadBackendTest::PlayAgainst(const std::string& path, SandboxFault fault) {
     Launch();
-    Game().Sandbox()->SetFault(bad.path, bad.fault);
+    Game().Sandbox()->SetFault(path, fault);
     // A reply held back is waited for a moment of real time only; it then ends by its time-out on the game's
     // clock, while the other requests are still waited for.
-    if (bad.fault == SandboxFault::Hang)
+    if (fault == SandboxFault::Hang)
         HttpsClient::Get().SetSettleLimit(0.5);
 
     // Start, play a level and look at the hub's entries, with the endpoint misbehaving throughout.
@@ -127,8 +123,8 @@ TEST_P(BadBackendTest, TheGameShowsNoUnpaidRewardAndRecoversOnceTheBackendIsWell
     EXPECT_LE(shown, paid) << "the game shows cash that the backend did not pay";
     EXPECT_EQ(log.Count("Unhandled exception"), 0);
     log.TakeErrors("");
-    if (std::find(playedPaths.begin(), playedPaths.end(), bad.path) != playedPaths.end()) {
-        EXPECT_GT(hits, 0) << "the journey never reached " << bad.path;
+    if (std::find(playedPaths.begin(), playedPaths.end(), path) != playedPaths.end()) {
+        EXPECT_GT(hits, 0) << "the journey never reached " << path;
     }
 
     // Once the backend is well, a fresh start deals a playable board and shows what the backend holds.
@@ -148,10 +144,13 @@ TEST_P(BadBackendTest, TheGameShowsNoUnpaidRewardAndRecoversOnceTheBackendIsWell
     Run("quit");
 }
 
-INSTANTIATE_TEST_SUITE_P(Endpoints, BadBackendTest, testing::ValuesIn(BadEndpoints()),
-                         [](const testing::TestParamInfo<BadEndpoint>& info) {
-                             std::string name = FaultName(info.param.fault) + "_";
-                             for (const char c : info.param.path)
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+TEST_P(BadBackendTest, TheGameShowsNoUnpaidRewardAndRecoversOnceTheBackendIsWell) {
+    for (const std::string& path : PathsFor(GetParam())) {
+        SCOPED_TRACE(path);
+        PlayAgainst(path, GetParam());
+        UseAnEmptyDataFolder();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BadBackendTest, testing::ValuesIn(faults),
+                         [](const testing::TestParamInfo<SandboxFault>& info) { return FaultName(info.param); });

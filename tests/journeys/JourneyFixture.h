@@ -118,8 +118,13 @@ protected:
     /// The analytics events that the account SDK has written so far, over all runs, oldest first.
     std::vector<Json> AnalyticsEvents() const;
 
-    /// The data folder of every run of this test.
-    std::string DataFolder() const { return folder.Path() + "/data"; }
+    /// The data folder of the runs of this test, until `UseAnEmptyDataFolder`.
+    std::string DataFolder() const {
+        return folder.Path() + "/data" + (dataFolders ? std::to_string(dataFolders) : "");
+    }
+
+    /// Makes the next launch start from a new, empty data folder, as on another phone.
+    void UseAnEmptyDataFolder() { ++dataFolders; }
 
     GameProcess& Game() { return *game; }
 
@@ -127,6 +132,7 @@ protected:
 
 private:
     TemporaryFolder folder;
+    int dataFolders = 0;
     std::string scene = "main";
     std::string settingsText;
     int seed = 7;

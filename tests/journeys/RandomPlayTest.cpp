@@ -4,11 +4,12 @@
 
 namespace {
 
-/// Random play of a fresh player in one scene: whether the tutorial runs, the seed, and how many events.
+/// Random play of fresh players in one scene: whether the tutorial runs, the first seed and how many seeds, and
+/// how many events for each.
 struct RandomPlay {
     std::string name, scene;
     bool hasTutorial = false;
-    int seed = 0, events = 0;
+    int firstSeed = 1, seeds = 0, events = 0;
 };
 
 /// The centres of the objects that a tap would reach now.
@@ -88,37 +89,39 @@ protected:
 
 TEST_P(RandomPlayTest, SeededTapsPausesAndNetworkLossLeaveALevelThatCanBeFinished) {
     const RandomPlay& play = GetParam();
-    Launch(play.scene, "", play.seed);
-    // Past the start-up and the real-name check of a fresh player; only the main scene deals this board.
-    const size_t tiles = WaitForBoard(play.scene == "main" ? 60 : 10).size();
-    if (play.scene == "main") {
-        ASSERT_EQ(tiles, 64u);
-    }
-    RandomPlayer([this](const std::string& command) { return Run(command); }, play.seed).Play(play.events);
-    EXPECT_EQ(Run("stats").Find("errors")->AsInt(), 0);
+    for (int seed = play.firstSeed; seed < play.firstSeed + play.seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        if (seed > play.firstSeed)
+            UseAnEmptyDataFolder();
+        Launch(play.scene, "", seed);
+        // Past the start-up and the real-name check of a fresh player; only the main scene deals this board.
+        const size_t tiles = WaitForBoard(play.scene == "main" ? 60 : 10).size();
+        if (play.scene == "main") {
+            ASSERT_EQ(tiles, 64u);
+        }
+        RandomPlayer([this](const std::string& command) { return Run(command); }, seed).Play(play.events);
+        EXPECT_EQ(Run("stats").Find("errors")->AsInt(), 0);
 
-    // Whatever the play left open, a fresh start on the same data deals a board that can be cleared.
-    Launch("main", "", play.seed);
-    ASSERT_EQ(WaitForBoard(60).size(), 64u);
-    SkipTheGuide();
-    EXPECT_FALSE(ClearBoard().empty());
-    EXPECT_TRUE(Tiles().empty());
-    EXPECT_EQ(Run("stats").Find("errors")->AsInt(), 0);
-    Run("quit");
+        // Whatever the play left open, a fresh start on the same data deals a board that can be cleared.
+        Launch("main", "", seed);
+        ASSERT_EQ(WaitForBoard(60).size(), 64u);
+        SkipTheGuide();
+        EXPECT_FALSE(ClearBoard().empty());
+        EXPECT_TRUE(Tiles().empty());
+        EXPECT_EQ(Run("stats").Find("errors")->AsInt(), 0);
+        Run("quit");
+    }
 }
 
-/// One seed of each kind of play; the long form gives the three kinds 20 seeds of 5000 events in all. Random taps
-/// through the tutorial test it as hard as the board; the board itself is played without it.
+/// One seed of each kind of play; the long form gives them 20 seeds of 5000 events in all. Random taps through the
+/// tutorial test it as hard as the board; the board itself is played without it. The runs are the same in both
+/// forms, so that the test list does not depend on the form.
 std::vector<RandomPlay> Plays() {
     const bool isLong = IsLongRun();
     const int events = isLong ? 5000 : 150;
-    std::vector<RandomPlay> plays;
-    for (int seed = 1; seed <= (isLong ? 20 : 3); ++seed) {
-        const int kind = (seed - 1) % 3;
-        const std::string name = kind == 0 ? "tutorial" : kind == 1 ? "main" : "classic";
-        plays.push_back({name + "_" + std::to_string(seed), kind == 2 ? "classic" : "main", kind == 0, seed, events});
-    }
-    return plays;
+    return {{"tutorial", "main", true, 1, isLong ? 7 : 1, events},
+            {"main", "main", false, 8, isLong ? 7 : 1, events},
+            {"classic", "classic", false, 15, isLong ? 6 : 1, events}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RandomPlayTest, testing::ValuesIn(Plays()),
