@@ -2,9 +2,11 @@
 
 #include "engine/assets/AssetIndex.h"
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "sandbox/backend/Certificates.h"
 #include "sandbox/backend/Dispatcher.h"
+#include "sandbox/backend/FaultSwitch.h"
 #include "sandbox/backend/OpenConnections.h"
 #include "sandbox/backend/Refusal.h"
 #include "sandbox/backend/Settlement.h"
@@ -65,7 +67,7 @@ struct SandboxBackend::Running {
             throw std::runtime_error("The sandbox backend cannot use its certificate " + files.certificate);
         connections.emplace(server.ssl_context());
         Configure();
-        port = server.bind_to_any_port("127.0.0.1");
+        port = BindPort(dataFolder + "/sandbox-port");
         if (port <= 0)
             throw std::runtime_error("The sandbox backend found no free loopback port");
         thread = std::thread([this] {
@@ -81,11 +83,25 @@ struct SandboxBackend::Running {
         // No connection is accepted after this; those open are cut, so that a client that keeps its connection
         // open cannot hold the stop up. A request being answered still commits or rolls back whole; only its
         // reply may be lost, as with any server that goes away.
+        faults.Release();
         server.stop();
         const int closed = connections ? connections->CloseAll() : 0;
         if (thread.joinable())
             thread.join();
         Log::Info("The sandbox backend has stopped; open connections closed: {0}", closed);
+    }
+
+    // Takes the port of the earlier run when it is free, so that the addresses handed out before a restart, such
+    // as the avatar's that the account SDK's cache keeps, still lead here; else any free port, kept for next time.
+    int BindPort(const std::string& path) {
+        if (const auto kept = ReadFile(path))
+            if (const std::optional<int> earlier = ParseInt(*kept);
+                earlier && *earlier > 0 && server.bind_to_port("127.0.0.1", *earlier))
+                return *earlier;
+        const int chosen = server.bind_to_any_port("127.0.0.1");
+        if (chosen > 0)
+            WriteFileAtomically(path, std::to_string(chosen));
+        return chosen;
     }
 
     void Configure() {
@@ -104,8 +120,10 @@ struct SandboxBackend::Running {
             Note(request);
             if (request.method == "GET" && request.path == avatarPath)
                 return ServeAvatar(response);
-            const HttpReply reply =
-                Dispatch(state, clock, request.method, request.path, request.get_header_value("userId"), request.body);
+            const auto [fault, hit] = faults.Take(request.path);
+            const HttpReply reply = FaultSwitch::Spoil(fault, Answer(request, fault), hit);
+            if (fault == SandboxFault::Hang)
+                faults.Hold();
             response.status = reply.status;
             response.set_content(reply.body, "application/json");
         };
@@ -118,6 +136,13 @@ struct SandboxBackend::Running {
         if (requests.size() == requestLogSize)
             requests.pop_front();
         requests.push_back({request.method, request.path, request.body});
+    }
+
+    HttpReply Answer(const httplib::Request& request, SandboxFault fault) {
+        // A server error is answered in place of the request, which then changes nothing.
+        if (fault == SandboxFault::ServerError)
+            return {};
+        return Dispatch(state, clock, request.method, request.path, request.get_header_value("userId"), request.body);
     }
 
     void ServeAvatar(httplib::Response& response) const {
@@ -138,6 +163,7 @@ struct SandboxBackend::Running {
     std::string avatar;
     // Made once the server's TLS context exists, and kept until the server has gone.
     std::optional<OpenConnections> connections;
+    FaultSwitch faults;
     httplib::SSLServer server;
     int port = 0;
     std::atomic<bool> listenEnded = false;
@@ -211,4 +237,13 @@ std::vector<SandboxRequest> SandboxBackend::Requests() const {
         return {};
     const std::lock_guard lock(running->requestsMutex);
     return {running->requests.begin(), running->requests.end()};
+}
+
+void SandboxBackend::SetFault(std::string path, SandboxFault fault) {
+    if (running)
+        running->faults.Set(std::move(path), fault);
+}
+
+int SandboxBackend::FaultHits() const {
+    return running ? running->faults.Hits() : 0;
 }

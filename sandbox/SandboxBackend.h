@@ -27,6 +27,25 @@ struct SandboxWithdrawalResult {
     SandboxWithdrawal withdrawal;
 };
 
+/// Ways in which a faulty backend answers, for testing how the game copes with one.
+enum class SandboxFault {
+    None,
+    /// Holds the reply back until the fault is cleared or the backend stops; the request has been carried out.
+    Hang,
+    /// Status 500 and a short text, with nothing carried out.
+    ServerError,
+    /// Status 200 and an empty body, after the request has been carried out.
+    Empty,
+    /// The first half of the reply's body, after the request has been carried out.
+    HalfBody,
+    /// The reply with every value of its "data" turned into a value of another kind.
+    WrongTypes,
+    /// The reply with "data" set to null.
+    NullData,
+    /// The reply with the lowest bit of one byte in about forty flipped, a different choice for each request.
+    Garbled,
+};
+
 /// The local stand-in for the game's backend: real HTTPS on a free loopback port, the server tables from
 /// `sandbox/tables/` of the assets, and the players' progress in an SQLite ledger of the data folder. On its first
 /// start it makes a certificate authority, a certificate for localhost and 127.0.0.1 and a token key, kept in the
@@ -72,6 +91,13 @@ public:
     std::vector<SandboxRequest> Requests() const;
 
     static constexpr size_t requestLogSize = 4096;
+
+    /// For tests of a failing backend: every request of `path` (every path when empty) meets `fault` until
+    /// `SandboxFault::None` heals it. Nothing is faulty unless this is called.
+    void SetFault(std::string path, SandboxFault fault);
+
+    /// The number of requests that the fault has met since it was set.
+    int FaultHits() const;
 
 private:
     struct Running;

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -67,16 +68,25 @@ struct NodeAttributes {
     }
 };
 
-/// Replaces every attribute value that is "$name" by the parameter's text.
-void Substitute(Markup& element, const Json& parameters) {
+/// The parameters of a template, and the place of the including element for those that it gives.
+struct Parameters {
+    Json values;
+    std::map<std::string, std::string> givenAt;
+};
+
+/// Replaces every attribute value that is "$name" by the parameter's text. An element that takes a value from the
+/// including element names that place too, since a bad value is mended there.
+void Substitute(Markup& element, const Parameters& parameters) {
     for (Json::Member& attribute : element.attributes) {
         const std::string text = attribute.value.AsString();
         if (!text.starts_with('$'))
             continue;
-        const Json* value = parameters.Find(text.substr(1));
+        const Json* value = parameters.values.Find(text.substr(1));
         if (!value)
             element.Fail(Format("unknown parameter {0}", text));
         attribute.value = *value;
+        if (const auto given = parameters.givenAt.find(text.substr(1)); given != parameters.givenAt.end())
+            element.place = Format("{0} ({1} from {2})", element.place, text, given->second);
     }
     for (Markup& child : element.children)
         Substitute(child, parameters);
@@ -85,11 +95,15 @@ void Substitute(Markup& element, const Json& parameters) {
 /// Reads a file and fills in its parameters, taking those that the including element gives.
 Markup ReadWithParameters(const AssetFile& file, Markup& including) {
     Markup root = Markup::Parse(file);
-    Json parameters;
+    Parameters parameters;
     for (Markup& child : root.children)
         if (child.tag == "Parameters")
-            for (const Json::Member& parameter : child.attributes)
-                parameters.Set(parameter.key, including.Take(parameter.key).value_or(parameter.value.AsString()));
+            for (const Json::Member& parameter : child.attributes) {
+                const std::optional<std::string> given = including.Take(parameter.key);
+                parameters.values.Set(parameter.key, given.value_or(parameter.value.AsString()));
+                if (given)
+                    parameters.givenAt[parameter.key] = including.place;
+            }
     std::erase_if(root.children, [](const Markup& child) { return child.tag == "Parameters"; });
     Substitute(root, parameters);
     return root;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -51,9 +52,10 @@ JourneyTest::~JourneyTest() {
     game.reset();
 }
 
-void JourneyTest::Launch(std::string sceneName, std::string settings) {
+void JourneyTest::Launch(std::string sceneName, std::string settings, int engineSeed) {
     scene = std::move(sceneName);
     settingsText = std::move(settings);
+    seed = engineSeed;
     Relaunch();
 }
 
@@ -64,8 +66,9 @@ void JourneyTest::Relaunch() {
     options.scene = scene;
     options.dataFolder = DataFolder();
     options.isWindowed = false;
-    options.seed = 7;
+    options.isDrawn = isDrawn;
     options.now = steppedFrom;
+    options.seed = seed;
     if (!settingsText.empty()) {
         const std::string path = folder.Path() + "/settings.json";
         std::ofstream(path) << settingsText;
@@ -278,4 +281,9 @@ std::vector<Json> JourneyTest::AnalyticsEvents() const {
     for (std::string line; std::getline(file, line);)
         events.push_back(Json::Parse(line));
     return events;
+}
+
+bool IsLongRun() {
+    const char* value = std::getenv("LUMBRI_LONG");
+    return value && std::string_view(value) == "1";
 }

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+/// Whether the long forms of the hard runs are asked for, by the environment variable LUMBRI_LONG=1.
+bool IsLongRun();
+
 /// One board tile as the driver's dump shows it: its centre in pixels and the sprite that tells its kind.
 struct Tile {
     float x = 0, y = 0, size = 0;
@@ -27,9 +30,9 @@ protected:
     JourneyTest();
     ~JourneyTest() override;
 
-    /// Starts the game; each test calls it first. `scene` and `settings` (a settings file's text, none when
-    /// empty) apply to this run and the later relaunches.
-    void Launch(std::string scene = "main", std::string settings = "");
+    /// Starts the game; each test calls it first. `scene`, `settings` (a settings file's text, none when
+    /// empty) and the engine's `seed` apply to this run and the later relaunches.
+    void Launch(std::string scene = "main", std::string settings = "", int seed = 7);
 
     /// Quits the running game and starts again on the same data folder.
     void Relaunch();
@@ -41,6 +44,9 @@ protected:
     /// Whether the first launch starts with every tutorial step done, for journeys about the level loop itself:
     /// the tutorial's guide would otherwise take the first taps.
     bool skipsTutorial = false;
+
+    /// Whether the next launches draw their frames. A run that only plays is several times faster without.
+    bool isDrawn = true;
 
     /// Runs one driver command and expects it to succeed; gives its answer.
     Json Run(const std::string& command);
@@ -112,8 +118,13 @@ protected:
     /// The analytics events that the account SDK has written so far, over all runs, oldest first.
     std::vector<Json> AnalyticsEvents() const;
 
-    /// The data folder of every run of this test.
-    std::string DataFolder() const { return folder.Path() + "/data"; }
+    /// The data folder of the runs of this test, until `UseAnEmptyDataFolder`.
+    std::string DataFolder() const {
+        return folder.Path() + "/data" + (dataFolders ? std::to_string(dataFolders) : "");
+    }
+
+    /// Makes the next launch start from a new, empty data folder, as on another phone.
+    void UseAnEmptyDataFolder() { ++dataFolders; }
 
     GameProcess& Game() { return *game; }
 
@@ -121,8 +132,21 @@ protected:
 
 private:
     TemporaryFolder folder;
+    int dataFolders = 0;
     std::string scene = "main";
     std::string settingsText;
+    int seed = 7;
     std::unique_ptr<GameProcess> game;
     std::unique_ptr<Driver> driver;
+};
+
+/// A journey with nothing drawn, for runs that play long and hard. Undrawn frames take far less than a frame of
+/// real time, so these runs step the clock: a wait is then game time, and a seed replays the same run.
+class HardRunTest : public JourneyTest {
+protected:
+    /// Noon UTC on 15 January 2030.
+    HardRunTest() {
+        isDrawn = false;
+        steppedFrom = 1894708800;
+    }
 };

@@ -1,9 +1,12 @@
 #include "game/core/board/CubeItemAssistant.h"
 
+#include "engine/Engine.h"
 #include "game/core/GameDataManager.h"
 
+REGISTER_AT_START_UP(Engine::AtEveryShutdown(&CubeItemAssistant::Forget));
+
 const std::vector<ClearConfigData::ClearConfigInfo>& CubeItemAssistant::cubeList() {
-    if (!rows) {
+    if (!rows || rows->empty()) {
         if (const auto table = GameDataManager::Instance().GetGameConfigData<ClearConfigData>("ClearConfig"))
             rows = table->ActiveRows();
     }

@@ -29,13 +29,14 @@ REGISTER_METHOD(Probe, Poke);
 
 struct TemplateTest : EngineTest {
     TemplateTest()
-        : EngineTest({{"parts/Badge.torbel",
-                       R"(<Probe name="badge" label="$label" count="2"><Parameters label="?"/></Probe>)"},
-                      {"parts/Loop.torbel", R"(<Include template="Loop"/>)"},
-                      {"parts/Mirror.torbel", R"(<Probe name="mirror" marker="@Mirror"/>)"},
-                      {"notes/prize0.3.txt", "small"},
-                      {"notes/a/twin.txt", "a"},
-                      {"notes/b/twin.txt", "b"}}) {}
+        : EngineTest(
+              {{"parts/Badge.torbel",
+                R"(<Probe name="badge" label="$label" count="$count"><Parameters label="?" count="2"/></Probe>)"},
+               {"parts/Loop.torbel", R"(<Include template="Loop"/>)"},
+               {"parts/Mirror.torbel", R"(<Probe name="mirror" marker="@Mirror"/>)"},
+               {"notes/prize0.3.txt", "small"},
+               {"notes/a/twin.txt", "a"},
+               {"notes/b/twin.txt", "b"}}) {}
 };
 
 } // namespace
@@ -68,6 +69,8 @@ TEST_F(TemplateTest, MistakesNameFileAndLine) {
         {"<Node layer='Sky'/>", "inline.torbel:2: unknown layer"},
         {"<Node size='1'/>", "inline.torbel:2: size: expected 2 numbers"},
         {"<Include template='Badge' lable='x'/>", "inline.torbel:2: unknown attribute \"lable\""},
+        {"<Include template='Badge' count='many'/>",
+         "Badge.torbel:1 ($count from inline.torbel:2): Probe: count: expected an integer"},
         {"<Include template='Loop'/>", "includes itself"},
         {"<Probe marker='@Mirror'/>", "refers to itself"},
         {"<Node", "inline.torbel:2: "},
