@@ -224,6 +224,15 @@ int64_t SandboxBackend::Balance(int64_t uid) const {
     return running ? running->ledger.Balance(uid, Pot::Cash) : 0;
 }
 
+std::vector<SandboxEntry> SandboxBackend::Entries(int64_t uid) const {
+    static constexpr const char* potNames[] = {"cash", "gold", "level_rewards", "chest_coins"};
+    std::vector<SandboxEntry> found;
+    if (running)
+        for (const Entry& entry : running->ledger.Entries(uid))
+            found.push_back({potNames[static_cast<size_t>(entry.pot)], entry.amount, entry.reason});
+    return found;
+}
+
 std::vector<SandboxWithdrawal> SandboxBackend::Withdrawals(int64_t uid) const {
     std::vector<SandboxWithdrawal> found;
     if (running)

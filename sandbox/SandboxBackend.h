@@ -15,6 +15,14 @@ struct SandboxWithdrawal {
     int64_t paid = 0;
 };
 
+/// One entry of the ledger: an amount paid into a pot (negative when taken from it), and why.
+struct SandboxEntry {
+    /// "cash" (thousandths of a yuan), "gold" (ingots), "level_rewards" (thousandths of a yuan) or "chest_coins".
+    std::string pot;
+    int64_t amount = 0;
+    std::string reason;
+};
+
 /// One request as the backend received it, for a player's road to be read back in order.
 struct SandboxRequest {
     std::string method, path, body;
@@ -83,6 +91,9 @@ public:
 
     /// The player's cash balance in thousandths of a yuan.
     int64_t Balance(int64_t uid) const;
+
+    /// The player's ledger entries, oldest first.
+    std::vector<SandboxEntry> Entries(int64_t uid) const;
 
     /// The player's settled withdrawals, oldest first.
     std::vector<SandboxWithdrawal> Withdrawals(int64_t uid) const;

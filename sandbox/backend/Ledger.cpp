@@ -108,6 +108,14 @@ int64_t Ledger::Balance(int64_t uid, Pot pot) {
             .front());
 }
 
+std::vector<Entry> Ledger::Entries(int64_t uid) {
+    const std::lock_guard lock(mutex);
+    std::vector<Entry> found;
+    for (const auto& row : database.Query("SELECT pot, amount, reason FROM entries WHERE uid = ? ORDER BY id", {uid}))
+        found.push_back({static_cast<Pot>(AsInteger(row[0])), AsInteger(row[1]), AsText(row[2])});
+    return found;
+}
+
 Withdrawal Ledger::Withdraw(Withdrawal withdrawal) {
     const std::lock_guard lock(mutex);
     database.Execute("INSERT INTO withdrawals (uid, withdraw_id, type, pot, amount, paid, stage, time)"

@@ -23,6 +23,13 @@ struct Player {
     double ecpm = 0;
 };
 
+/// One credit of a pot, or a debit when negative.
+struct Entry {
+    Pot pot = Pot::Cash;
+    int64_t amount = 0;
+    std::string reason;
+};
+
 /// A settled withdrawal.
 struct Withdrawal {
     int64_t id = 0, uid = 0, withdrawId = 0;
@@ -59,6 +66,9 @@ public:
     /// Adds an entry; a negative amount takes from the pot.
     void Credit(int64_t uid, Pot pot, int64_t amount, std::string_view reason, double time);
     int64_t Balance(int64_t uid, Pot pot);
+
+    /// The player's entries over all pots, oldest first.
+    std::vector<Entry> Entries(int64_t uid);
 
     /// Records a withdrawal and takes its amount from its pot; returns it with its id.
     Withdrawal Withdraw(Withdrawal withdrawal);

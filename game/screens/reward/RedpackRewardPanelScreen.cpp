@@ -59,6 +59,8 @@ void RedpackRewardPanelScreen::LoadFeed() {
 
 // The pop-up closes before the ad reports, so the outcome goes to the caller alone.
 void RedpackRewardPanelScreen::OnReward() {
+    if (mPara->reward_PanelType == Reward_PanelType::dailyTaskPanel)
+        buryPoint.daily_task_reward(mPara->id, mPara->money);
     const Action<bool> done = mPara->actionCB;
     AdPlayManger::Instance().LoadAndShow(
         mPara->adID,

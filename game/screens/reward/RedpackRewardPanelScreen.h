@@ -2,6 +2,7 @@
 
 #include "engine/base/Fields.h"
 #include "framework/ui/ScreenBase.h"
+#include "game/screens/tasks/BuyPoint_UITaskPanel.h"
 #include "game/screens/tools/ButtonEx.h"
 
 NAMED_ENUM(Reward_PanelType, dailyTaskPanel = 0, levelRewardPanel = 1);
@@ -61,4 +62,6 @@ private:
 
     Ref<RedpackRewardPanelCtrl> mCtrl;
     std::shared_ptr<RedpackRewardPanelPara> mPara;
+    /// Reports the claim of a daily task.
+    BuyPoint_UITaskPanel buryPoint;
 };

@@ -10,6 +10,7 @@
 #include "game/screens/tasks/BuyPoint_UITaskPanel.h"
 #include "game/screens/tasks/QuestNetData_UITaskPanel.h"
 #include "game/screens/tasks/UITaskLogicInterface.h"
+#include "game/screens/widgets/GameLevelTool.h"
 
 /// Widgets of a task row, without behaviour.
 class TaskUIItem : public Component {
@@ -50,9 +51,11 @@ public:
     Ref<Button> btn_Go;
     Ref<ScrollRect> sv;
     Ref<TaskUIItem> taskItem;
+    /// The withdraw-progress widget under the list.
+    Ref<GameLevelTool> levelTool;
 
     COMPONENT_FIELDS(UICtrlBase, btn_exit, reuseLayout, ima_change, sprites, spritesTitle, btn_Close, btn_Go, sv,
-                     taskItem)
+                     taskItem, levelTool)
 };
 
 /// The task list: one row per task with its reward, progress and claim button.

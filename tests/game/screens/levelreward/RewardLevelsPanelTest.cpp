@@ -49,7 +49,9 @@ TEST_F(RewardLevelsPanelTest, ARowInitialisedAgainAnswersATapOnce) {
     OpenPage();
     const Ref<LevelRewadItem> row = Row(0);
     row->Init(1, 1, 1, 2, 1, 1, 1, 0);
+    const int listeners = row->btn_GetRewad->onClick.Count();
     row->Init(1, 1, 1, 2, 1, 1, 1, 0);
+    EXPECT_EQ(row->btn_GetRewad->onClick.Count(), listeners) << "the row's click is listened to once";
     Tap(row->btn_GetRewad->Object());
     ASSERT_TRUE(Asked());
     EXPECT_EQ(Asked()->adID, 105);

@@ -10,6 +10,7 @@
 #include "game/screens/currency/CurrencyPanelCtrl.h"
 #include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/reward/RedBagGoldAni.h"
+#include "game/screens/reward/RedpackRewardPanelScreen.h"
 #include "game/screens/reward/SurprisedRedPanelScreen.h"
 #include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeAdService.h"
@@ -137,4 +138,25 @@ TEST_F(AcquirePanelScreenTest, TheSurprisePacketPaysOnlyAfterAWatchedAdAndAGrant
     EXPECT_FALSE(manager.GetUI<SurprisedRedPanelScreen>());
     ASSERT_TRUE(PopUp());
     EXPECT_EQ(PopUp()->Red_txt->text, "+0.8");
+}
+
+TEST_F(AcquirePanelScreenTest, TheTaskRewardPopUpReportsTheClaimOfADailyTaskOnly) {
+    for (const Reward_PanelType type : {Reward_PanelType::dailyTaskPanel, Reward_PanelType::levelRewardPanel}) {
+        auto para = std::make_shared<RedpackRewardPanelPara>(7, 0.3);
+        para->SetAdInfo(113, {}).SetBuryPointInfo(static_cast<int>(type));
+        manager.OpenUI<RedpackRewardPanelScreen>(para);
+        RunFrames(5);
+        const auto popUp = manager.GetUI<RedpackRewardPanelScreen>();
+        ASSERT_TRUE(popUp);
+        Tap(popUp->View<RedpackRewardPanelCtrl>()->btn_reward);
+        RunFrames(5);
+        EXPECT_FALSE(manager.GetUI<RedpackRewardPanelScreen>()) << "the claim closes the pop-up at once";
+    }
+    std::vector<std::string> claims;
+    for (const FakeSdk::Event& event : sdk->Events())
+        if (event.name == "daily_task_reward")
+            claims.push_back(event.properties);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_THAT(claims[0], testing::HasSubstr(R"("task_id":7)"));
+    EXPECT_THAT(claims[0], testing::HasSubstr(R"("reward_task_count":0.3)"));
 }

@@ -1,0 +1,297 @@
+// These journeys are switched off until they have been seen to pass from start to end.
+#include "tests/journeys/RewardJourney.h"
+
+#include "engine/base/Format.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// A claim that a rewarded ad backs, reached from the board by taps on these buttons in turn; the last one
+/// starts the ad. The backend books it under `reason`. Gold shows from stage 5, when the gold feature opens.
+struct AdClaim {
+    std::string name;
+    int64_t stage;
+    std::vector<std::string> taps;
+    std::string reason;
+};
+
+const AdClaim redBag{"RedBag", 3, {"costoms", "Open_btn"}, "red bag"};
+const AdClaim surprise{"SurpriseRedPacket", 5, {"Open_btn"}, "surprise red packet"};
+const AdClaim dailyRedPacket{"DailyRedPacket", 3, {"btn_DayRewad"}, "daily red packet"};
+const AdClaim levelReward{"LevelReward", 3, {"btn_Level", "btn_GetRewad", "btn_reward"}, "level task 1"};
+const AdClaim advancedChest{"AdvancedChest", 3, {"btn_DayBox", "higherBoxDraw_btn"}, "daily chest"};
+
+constexpr int64_t goldOpensAt = 5;
+
+std::string NameOf(const testing::TestParamInfo<AdClaim>& info) {
+    return info.param.name;
+}
+
+class RewardJourneyTest : public RewardJourney {
+protected:
+    /// Starts the game at the claim's stage and taps the way to its ad.
+    void ReachTheAd(const AdClaim& claim, std::string settings = "") {
+        StartAt(claim.stage, 0, 0, std::move(settings));
+        WaitUntilPlaying();
+        for (const std::string& button : claim.taps) {
+            TapWhenReady(button);
+            Run("wait 1");
+        }
+    }
+
+    /// The entries since `from` that the backend booked under the reason.
+    std::vector<SandboxEntry> BookedFor(size_t from, const std::string& reason) {
+        std::vector<SandboxEntry> booked;
+        for (const SandboxEntry& entry : EntriesSince(from))
+            if (entry.reason == reason)
+                booked.push_back(entry);
+        return booked;
+    }
+
+    /// Expects the reward pop-up to show what was booked, claims it, and expects the balances on top to be the
+    /// ledger's.
+    void ExpectThePopUpShows(const std::vector<SandboxEntry>& booked, bool isGoldOpen) {
+        ASSERT_TRUE(IsOpen("AcquirePanel")) << "the reward pop-up opens";
+        const int64_t cash = Sum(booked, "cash"), gold = Sum(booked, "gold");
+        EXPECT_GT(cash + gold, 0) << "the claim pays something";
+        if (cash)
+            EXPECT_EQ(TextOf("Red_txt"), "+" + YuanText(cash));
+        else
+            EXPECT_FALSE(IsShown("Red_txt"));
+        if (gold && isGoldOpen)
+            EXPECT_EQ(TextOf("Gold_txt"), "+" + std::to_string(gold));
+        else
+            EXPECT_FALSE(IsShown("Gold_txt")) << "gold shows only once its feature is open";
+        TapWhenReady("ShowGet_btn");
+        Run("wait 3");
+        ExpectTheBalancesOnTop();
+    }
+
+    void ExpectTheBalancesOnTop() {
+        const std::vector<SandboxEntry> all = Entries();
+        EXPECT_EQ(TextOf("btn_TopRed/Txt_Money"), YuanText(Sum(all, "cash")) + "元");
+        if (const std::optional<std::string> gold = TextOf("btn_TopDraw/Txt_Gold")) {
+            EXPECT_EQ(*gold, std::to_string(Sum(all, "gold")));
+        }
+    }
+};
+
+class PaidClaimTest : public RewardJourneyTest, public testing::WithParamInterface<AdClaim> {};
+
+} // namespace
+
+// The red bag, the surprise and the daily red packet each end in the reward pop-up once the ad has been
+// watched to its end.
+TEST_P(PaidClaimTest, DISABLED_AWatchedAdPaysWhatTheBackendBookedAndThePopUpShowsIt) {
+    const AdClaim& claim = GetParam();
+    ReachTheAd(claim);
+    const size_t before = Entries().size();
+    WatchTheAd();
+    Run("wait 1");
+    const std::vector<SandboxEntry> booked = BookedFor(before, claim.reason);
+    ASSERT_FALSE(booked.empty()) << "the backend booked the claim";
+    ExpectThePopUpShows(booked, claim.stage >= goldOpensAt);
+    Run("quit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, PaidClaimTest, testing::Values(redBag, surprise, dailyRedPacket), NameOf);
+
+// An ad closed before its reward is verified, or one that does not load, pays nothing and shows no reward.
+class UnpaidClaimTest : public RewardJourneyTest, public testing::WithParamInterface<std::tuple<AdClaim, bool>> {};
+
+TEST_P(UnpaidClaimTest, DISABLED_AnAdNotWatchedToItsEndPaysNothing) {
+    const auto& [claim, loads] = GetParam();
+    ReachTheAd(claim, loads ? "" : noFill);
+    const size_t before = Entries().size();
+    if (loads)
+        CloseTheAdEarly();
+    else
+        Run("wait 5");
+    EXPECT_FALSE(Find("SandboxRewardedAd"));
+    Run("wait 2");
+    EXPECT_THAT(BookedFor(before, claim.reason), testing::IsEmpty());
+    EXPECT_FALSE(IsOpen("AcquirePanel"));
+    EXPECT_FALSE(IsOpen("LuckyLotteryPanel"));
+    Run("quit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, UnpaidClaimTest,
+                         testing::Combine(testing::Values(redBag, surprise, dailyRedPacket, levelReward, advancedChest),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<AdClaim, bool>>& info) {
+                             return std::get<0>(info.param).name +
+                                    (std::get<1>(info.param) ? "ClosedEarly" : "NotLoaded");
+                         });
+
+TEST_F(RewardJourneyTest, DISABLED_ALevelRewardPaysItsTaskAndThePageShowsTheCollectedCash) {
+    ReachTheAd(levelReward);
+    const size_t before = Entries().size();
+    WatchTheAd();
+    Run("wait 2");
+    const std::vector<SandboxEntry> booked = BookedFor(before, levelReward.reason);
+    ASSERT_EQ(booked.size(), 1u);
+    EXPECT_EQ(booked[0].pot, "level_rewards");
+    ASSERT_TRUE(IsOpen("RewardLevelsPanel")) << "the page stays open under the claim";
+    EXPECT_EQ(TextOf("banner/curMoney"), "￥" + std::to_string(booked[0].amount / 1000));
+    EXPECT_EQ(TextOf("levelRewadItem/btn_GetRewad/Txt_btn"), "已领取") << "the claimed row is claimed";
+    Run("quit");
+}
+
+// Both chests pay the prizes that the chest-opening screen lists.
+TEST_F(RewardJourneyTest, DISABLED_BothChestsPayThePrizesTheyShow) {
+    StartAt(3);
+    WaitUntilPlaying();
+    TapWhenReady("btn_DayBox");
+    for (const bool advanced : {false, true}) {
+        SCOPED_TRACE(advanced ? "advanced chest" : "normal chest");
+        const size_t before = Entries().size();
+        TapWhenReady(advanced ? "higherBoxDraw_btn" : "normalBoxDraw_btn");
+        if (advanced)
+            WatchTheAd();
+        Run("wait 6");
+        const std::vector<SandboxEntry> booked = BookedFor(before, "daily chest");
+        ASSERT_FALSE(booked.empty());
+        ASSERT_TRUE(IsOpen("LuckyLotteryPanel"));
+        std::vector<std::string> shown;
+        std::vector<testing::Matcher<std::string>> paid;
+        const Json dump = Run("dump");
+        for (const Json& object : dump.Find("objects")->AsArray())
+            if (const Json* text = object.Find("text");
+                text && object.Find("path")->AsString().find("LuckyLotteryPanel/") != std::string::npos &&
+                object.Find("path")->AsString().ends_with("Txt_Count"))
+                shown.push_back(text->AsString());
+        for (const SandboxEntry& entry : booked)
+            paid.push_back(
+                testing::HasSubstr(entry.pot == "cash" ? YuanText(entry.amount) : std::to_string(entry.amount)));
+        EXPECT_THAT(shown, testing::UnorderedElementsAreArray(paid));
+        TapAt(375, 1450);
+        Run("wait 2");
+        EXPECT_FALSE(IsOpen("LuckyLotteryPanel"));
+    }
+    const std::vector<SandboxEntry> all = Entries();
+    EXPECT_EQ(TextOf("coins/remainMoneySum"), ToFixed(static_cast<double>(Sum(all, "chest_coins")) / 100, 3));
+    Run("quit");
+}
+
+namespace {
+
+/// A player past the first lucky draw, the automatic withdrawal and the gold feature, with this stage's
+/// surprise red packet taken, so that no pop-up covers the board at the start.
+class WithdrawalJourneyTest : public RewardJourney {
+protected:
+    static constexpr int64_t stage = 10;
+
+    void Start(int64_t cash, int64_t gold) {
+        hasTakenTheSurprise = true;
+        StartAt(stage, cash, gold);
+        WaitUntilPlaying();
+    }
+
+    std::vector<SandboxWithdrawal> Withdrawals() { return Game().Sandbox()->Withdrawals(uid); }
+
+    /// Confirms the simulated WeChat sign-in when it is asked for.
+    void SignInWhenAsked() {
+        if (Find("SandboxWechatAuth")) {
+            Run("tap SandboxWechatAuth/btn_SandboxConfirm");
+            Run("wait 1.5");
+        }
+    }
+};
+
+} // namespace
+
+// The wheel stops with the drawn field under its pointer, at the top, and a WeChat transfer pays that field's
+// amount.
+TEST_F(WithdrawalJourneyTest, DISABLED_TheWheelStopsOnThePrizeItPays) {
+    Start(0, 0);
+    TapWhenReady("btn_Red");
+    Run("wait 1");
+    ASSERT_TRUE(IsOpen("LotteryPanel"));
+    TapWhenReady("LotteryPanel/Lottery_btn");
+    Run("wait 0.5");
+    if (Find("SandboxRewardedAd"))
+        WatchTheAd();
+    SignInWhenAsked();
+    // The free spin takes 4.2 s and the settling turn 2 s; the prize follows a second later.
+    Run("wait 6.5");
+    std::optional<Json> top;
+    const Json dump = Run("dump");
+    for (const Json& object : dump.Find("objects")->AsArray()) {
+        const std::string& path = object.Find("path")->AsString();
+        const Json* rect = object.Find("rect");
+        if (!rect || path.find("RollPanel/field") == std::string::npos || path.ends_with("/amount") ||
+            !path.ends_with("/txt"))
+            continue;
+        const auto centreY = [](const Json& r) { return r.AsArray()[1].AsDouble() + r.AsArray()[3].AsDouble() / 2; };
+        if (!top || centreY(*rect) < centreY(*top->Find("rect")))
+            top = object;
+    }
+    ASSERT_TRUE(top) << "the wheel shows its fields";
+    const std::string field = top->Find("path")->AsString();
+    const std::string fieldName = field.substr(0, field.rfind('/'));
+    const std::optional<std::string> amount = TextOf(fieldName.substr(fieldName.rfind('/') + 1) + "/amount");
+    Run("wait 3");
+    EXPECT_FALSE(IsOpen("LotteryPanel")) << "the wheel closes after its prize";
+    const std::vector<SandboxWithdrawal> paid = Withdrawals();
+    if (!amount) {
+        EXPECT_THAT(paid, testing::IsEmpty()) << fieldName << " is not a transfer";
+        return;
+    }
+    ASSERT_EQ(paid.size(), 1u) << fieldName << " shows a transfer of " << *amount;
+    EXPECT_EQ(paid[0].type, "luck_withdraw");
+    EXPECT_EQ(YuanText(paid[0].paid) + "元", *amount) << "the transfer pays the amount that stopped at the top";
+    EXPECT_TRUE(IsOpen("WithDrawScedPanel")) << "the success pop-up follows the transfer";
+    Run("quit");
+}
+
+// The withdraw-progress widget of the task screen offers the automatic withdrawal once it is due; a watched ad
+// sends it, and the backend pays the tier from the balance.
+TEST_F(WithdrawalJourneyTest, DISABLED_TheAutomaticWithdrawalPaysItsTierFromTheBalance) {
+    Start(350, 0);
+    TapWhenReady("btn_Task");
+    Run("wait 1");
+    ASSERT_EQ(TextOf("Withdraw_btn/label"), "领取") << "the automatic withdrawal is due";
+    TapWhenReady("Withdraw_btn");
+    Run("wait 1");
+    if (IsOpen("WeChatPanel")) {
+        TapWhenReady("Down_btn");
+        Run("wait 1");
+        SignInWhenAsked();
+    }
+    WatchTheAd();
+    Run("wait 2");
+    const std::vector<SandboxWithdrawal> paid = Withdrawals();
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].type, "auto_withdraw");
+    EXPECT_EQ(Sum(Entries(), "cash"), 350 - paid[0].paid) << "the transfer is taken from the balance";
+    EXPECT_TRUE(IsOpen("WithDrawScedPanel")) << "the success pop-up follows the transfer";
+    Run("quit");
+}
+
+// The gold page values the ingots at the rate of the player's stage; its withdrawal, after the WeChat sign-in
+// and a watched ad, exchanges the ingots that the rate row asks for.
+TEST_F(WithdrawalJourneyTest, DISABLED_TheGoldWithdrawalExchangesTheIngotsItShows) {
+    Start(0, 1234);
+    Run("open GoldPanelScreen");
+    Run("wait 1.5");
+    EXPECT_EQ(TextOf("GoldCount_txt"), "1234");
+    EXPECT_EQ(TextOf("Money_txt"), "1.54元") << "1234 ingots at 800 to the yuan, floored to the cent";
+    TapWhenReady("WithDraw_btn");
+    Run("wait 1");
+    if (IsOpen("WeChatPanel")) {
+        TapWhenReady("Down_btn");
+        Run("wait 1");
+        SignInWhenAsked();
+        TapWhenReady("WithDraw_btn");
+        Run("wait 1");
+    }
+    WatchTheAd();
+    Run("wait 2");
+    const std::vector<SandboxWithdrawal> paid = Withdrawals();
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].type, "golden");
+    EXPECT_EQ(paid[0].paid, 250) << "200 ingots at 800 to the yuan";
+    EXPECT_EQ(Sum(Entries(), "gold"), 1234 - 200);
+    Run("quit");
+}
