@@ -13,7 +13,7 @@ void DrawList::Gather(const SceneObject& root) {
 
 void DrawList::GatherFrom(const SceneObject& object) {
     for (const auto& component : object.Components())
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && drawable->IsActiveAndEnabled())
+        if (auto* drawable = ComponentAs<Drawable>(component.get()); drawable && drawable->IsActiveAndEnabled())
             gathered.push_back({drawable, object.layer, 0, static_cast<uint32_t>(gathered.size())});
     for (const auto& child : object.Children())
         if (child->ActiveInHierarchy())
