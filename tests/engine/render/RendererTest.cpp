@@ -173,8 +173,9 @@ TEST_F(RendererTest, WritesAfterAnUploadShowInTheirOwnPlaceAndLeaveTheRest) {
         EXPECT_EQ(PixelAt({10, 30}), green32);
         // What has been sent is not kept.
         EXPECT_TRUE(quad->texture->Pending().empty());
-        if (isOnDevice)
+        if (isOnDevice) {
             EXPECT_THROW(quad->texture->Pixels(), std::logic_error);
+        }
         quad->Object().Destroy();
     }
 }
