@@ -13,7 +13,7 @@ void DrawList::Gather(const SceneObject& root) {
 
 void DrawList::GatherFrom(const SceneObject& object) {
     for (const auto& component : object.Components())
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && drawable->IsActiveAndEnabled())
+        if (auto* drawable = ComponentAs<Drawable>(component.get()); drawable && drawable->IsActiveAndEnabled())
             gathered.push_back({drawable, object.layer, 0, static_cast<uint32_t>(gathered.size())});
     for (const auto& child : object.Children())
         if (child->ActiveInHierarchy())
@@ -29,6 +29,7 @@ void DrawList::Build(const Camera& camera) {
     std::ranges::sort(visible, [](const Entry& a, const Entry& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
+    Prepare();
     Layer();
     // Drawables of one depth draw in any order; grouping them by kind makes the batches.
     std::ranges::sort(visible, [](const Entry& a, const Entry& b) {
@@ -36,35 +37,47 @@ void DrawList::Build(const Camera& camera) {
             return a.order < b.order;
         if (a.depth != b.depth)
             return a.depth < b.depth;
-        const auto kind = [](const Drawable& drawable) {
-            const std::optional<Rect> clip = drawable.ClipRect();
-            const Rect area = clip.value_or(Rect());
-            return std::tuple(drawable.MainTexture(), &drawable.EffectiveMaterial(), clip.has_value(), area.x, area.y,
-                              area.width, area.height);
-        };
-        if (kind(*a.drawable) != kind(*b.drawable))
-            return kind(*a.drawable) < kind(*b.drawable);
+        if (a.kind != b.kind)
+            return a.kind < b.kind;
         return a.sequence < b.sequence;
     });
     vertices.clear();
     indices.clear();
     batches.clear();
     for (const Entry& entry : visible)
-        Append(*entry.drawable, camera);
+        Append(entry, camera);
+}
+
+bool DrawList::Kind::operator<(const Kind& other) const {
+    const auto key = [](const Kind& kind) {
+        const Rect area = kind.clip.value_or(Rect());
+        return std::tuple(kind.texture, kind.material, kind.materialRevision, kind.clip.has_value(), area.x, area.y,
+                          area.width, area.height);
+    };
+    return key(*this) < key(other);
+}
+
+void DrawList::Prepare() {
+    for (Entry& entry : visible) {
+        entry.mesh = &entry.drawable->CurrentMesh();
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+        for (const Vertex& vertex : entry.mesh->vertices) {
+            low = glm::min(low, Vec2(vertex.position));
+            high = glm::max(high, Vec2(vertex.position));
+        }
+        entry.bounds = entry.mesh->IsEmpty() ? Rect() : Rect::FromCorners(low, high);
+    }
+    for (Entry& entry : visible) {
+        const Material& material = entry.drawable->EffectiveMaterial();
+        entry.kind = {entry.drawable->MainTexture(), &material, material.Revision(), entry.drawable->ClipRect()};
+    }
 }
 
 void DrawList::Layer() {
     for (size_t index = 0; index < visible.size(); ++index) {
         Entry& entry = visible[index];
-        const Mesh& mesh = entry.drawable->CurrentMesh();
-        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-        for (const Vertex& vertex : mesh.vertices) {
-            low = glm::min(low, Vec2(vertex.position));
-            high = glm::max(high, Vec2(vertex.position));
-        }
-        entry.bounds = mesh.IsEmpty() ? Rect() : Rect::FromCorners(low, high);
         entry.depth = 0;
-        if (mesh.IsEmpty())
+        if (entry.mesh->IsEmpty())
             continue;
         for (size_t earlier = index; earlier-- > 0;) {
             const Entry& below = visible[earlier];
@@ -75,29 +88,22 @@ void DrawList::Layer() {
                                   entry.bounds.y < below.bounds.y + below.bounds.height &&
                                   below.bounds.y < entry.bounds.y + entry.bounds.height;
             if (overlaps)
-                entry.depth =
-                    std::max(entry.depth, below.depth + (IsSameBatch(*below.drawable, *entry.drawable) ? 0 : 1));
+                entry.depth = std::max(entry.depth, below.depth + (below.kind == entry.kind ? 0 : 1));
         }
     }
 }
 
-bool DrawList::IsSameBatch(const Drawable& a, const Drawable& b) {
-    return a.MainTexture() == b.MainTexture() && &a.EffectiveMaterial() == &b.EffectiveMaterial() &&
-           a.EffectiveMaterial().Revision() == b.EffectiveMaterial().Revision() && a.ClipRect() == b.ClipRect();
-}
-
-void DrawList::Append(Drawable& drawable, const Camera& camera) {
-    const Mesh& mesh = drawable.CurrentMesh();
+void DrawList::Append(const Entry& entry, const Camera& camera) {
+    const Mesh& mesh = *entry.mesh;
     if (mesh.IsEmpty())
         return;
-    const Texture* texture = drawable.MainTexture();
-    const Material& material = drawable.EffectiveMaterial();
-    const std::optional<Rect> clip = drawable.ClipRect();
-    if (batches.empty() || batches.back().texture != texture || batches.back().material != &material ||
-        batches.back().materialRevision != material.Revision() || batches.back().clip != clip) {
-        const Rect scissor = clip ? Scissor(*clip, camera, drawable.GetTransform().Position().z) : Rect();
-        batches.push_back(
-            {texture, &material, material.Revision(), clip, scissor, static_cast<uint32_t>(indices.size()), 0});
+    const Kind& kind = entry.kind;
+    Drawable& drawable = *entry.drawable;
+    if (batches.empty() || batches.back().texture != kind.texture || batches.back().material != kind.material ||
+        batches.back().materialRevision != kind.materialRevision || batches.back().clip != kind.clip) {
+        const Rect scissor = kind.clip ? Scissor(*kind.clip, camera, drawable.GetTransform().Position().z) : Rect();
+        batches.push_back({kind.texture, kind.material, kind.materialRevision, kind.clip, scissor,
+                           static_cast<uint32_t>(indices.size()), 0});
     }
     const auto base = static_cast<uint32_t>(vertices.size());
     const float alpha = Clamp01(drawable.InheritedAlpha());

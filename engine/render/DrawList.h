@@ -40,6 +40,20 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    /// What decides whether two drawables can share a draw call. Read once a frame for each drawable, after every
+    /// mesh has been built, since building a text's mesh may move it to another glyph page.
+    struct Kind {
+        const Texture* texture = nullptr;
+        const Material* material = nullptr;
+        unsigned materialRevision = 0;
+        std::optional<Rect> clip;
+
+        bool operator==(const Kind&) const = default;
+
+        /// Any strict order, to group drawables of one kind together.
+        bool operator<(const Kind& other) const;
+    };
+
     struct Entry {
         Drawable* drawable = nullptr;
         int layer = 0;
@@ -51,14 +65,20 @@ private:
 
         /// Where its triangles lie, in world space.
         Rect bounds;
+
+        /// The drawable's mesh this frame; null until built.
+        const Mesh* mesh = nullptr;
+        Kind kind;
     };
 
     void GatherFrom(const SceneObject& object);
 
+    /// Builds each visible drawable's mesh and reads its bounds and kind.
+    void Prepare();
+
     /// Gives each visible drawable its depth; those of one depth and kind can then draw together.
     void Layer();
-    static bool IsSameBatch(const Drawable& a, const Drawable& b);
-    void Append(Drawable& drawable, const Camera& camera);
+    void Append(const Entry& entry, const Camera& camera);
     static Rect Scissor(const Rect& clip, const Camera& camera, float z);
 
     std::vector<Entry> gathered;

@@ -170,10 +170,15 @@ void RenderDevice::Bind(const Texture* texture) {
     if (target.uploadedRevision == target.Revision())
         return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (!isNew && target.uploadedRevision != 0 && target.Changed())
-        UploadPart(target, *target.Changed());
-    else
+    const bool isHeld = !isNew && target.uploadedRevision != 0;
+    if (!isHeld)
         UploadWhole(target);
+    if (target.IsOnDevice())
+        for (const Texture::Piece& piece : target.Pending())
+            glTexSubImage2D(GL_TEXTURE_2D, 0, piece.region.origin.x, piece.region.origin.y, piece.region.extent.x,
+                            piece.region.extent.y, GL_RGBA, GL_UNSIGNED_BYTE, piece.rgba.data());
+    else if (isHeld && target.Changed())
+        UploadPart(target, *target.Changed());
     target.MarkUploaded();
 }
 
@@ -183,8 +188,9 @@ void RenderDevice::UploadWhole(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // A texture held by the device alone gets its storage here, and its pieces follow.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Size().x, texture.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().data());
+                 texture.IsOnDevice() ? nullptr : texture.Pixels().data());
 }
 
 /// The device's rows, like the picture's, start at the top, so a part has the same place in both.

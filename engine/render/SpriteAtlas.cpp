@@ -72,7 +72,7 @@ std::shared_ptr<Sprite> SpriteAtlas::Add(const std::shared_ptr<Texture>& picture
 std::pair<SpriteAtlas::Page*, Vec2Int> SpriteAtlas::Reserve(Vec2Int block) {
     auto page = std::ranges::find_if(pages, [&](const Page& candidate) { return Fits(candidate, block); });
     if (page == pages.end()) {
-        pages.push_back({std::make_shared<Texture>(Vec2Int(pageSize), std::vector<uint8_t>())});
+        pages.push_back({Texture::OnDevice(Vec2Int(pageSize))});
         page = pages.end() - 1;
     }
     if (page->cursor + block.x > pageSize) {

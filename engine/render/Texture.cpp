@@ -57,6 +57,19 @@ Texture::~Texture() {
         Renderer::Get().DiscardTexture(deviceHandle);
 }
 
+std::shared_ptr<Texture> Texture::OnDevice(Vec2Int size) {
+    auto texture = std::make_shared<Texture>(Vec2Int(0), std::vector<uint8_t>());
+    texture->size = size;
+    texture->isOnDevice = true;
+    return texture;
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (isOnDevice)
+        throw std::logic_error(Format("the {0}x{1} texture is held by the renderer alone", size.x, size.y));
+    return pixels;
+}
+
 void Texture::Write(Vec2Int origin, Vec2Int extent, std::span<const uint8_t> rgba) {
     const bool isInside = origin.x >= 0 && origin.y >= 0 && extent.x >= 0 && extent.y >= 0 &&
                           origin.x + extent.x <= size.x && origin.y + extent.y <= size.y;
@@ -64,9 +77,13 @@ void Texture::Write(Vec2Int origin, Vec2Int extent, std::span<const uint8_t> rgb
         throw std::out_of_range(Format("cannot write {0}x{1} pixels at ({2}, {3}) from {4} bytes into a {5}x{6} "
                                        "texture",
                                        extent.x, extent.y, origin.x, origin.y, rgba.size(), size.x, size.y));
-    for (int row = 0; row < extent.y; ++row)
-        std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(row) * extent.x * 4, extent.x * 4,
-                    pixels.begin() + (static_cast<ptrdiff_t>(origin.y + row) * size.x + origin.x) * 4);
+    if (isOnDevice)
+        pending.push_back(
+            {{origin, extent}, {rgba.begin(), rgba.begin() + static_cast<ptrdiff_t>(extent.x) * extent.y * 4}});
+    else
+        for (int row = 0; row < extent.y; ++row)
+            std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(row) * extent.x * 4, extent.x * 4,
+                        pixels.begin() + (static_cast<ptrdiff_t>(origin.y + row) * size.x + origin.x) * 4);
     ++revision;
     if (!changed) {
         changed = Region{origin, extent};

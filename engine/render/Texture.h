@@ -11,6 +11,10 @@
 
 /// An RGBA picture with straight alpha, held on the CPU and uploaded by the renderer when it changes. Sprites
 /// share atlas pages; a downloaded picture, the glyph atlas or a screen capture is a texture of its own.
+///
+/// A texture made by `OnDevice` holds no picture on the CPU: each write is kept only until the renderer has sent
+/// it, and what was never written is left unspecified. Atlas pages are made so, since nothing reads them back, each
+/// would otherwise take its size twice over, and a sprite's margin keeps sampling off the unwritten parts.
 class Texture {
 public:
     static constexpr std::string_view extensions = ".png .svg .jpg";
@@ -23,6 +27,9 @@ public:
 
     Texture(Vec2Int size, std::vector<uint8_t> pixels);
 
+    /// A texture whose picture lives in the renderer's copy alone.
+    static std::shared_ptr<Texture> OnDevice(Vec2Int size);
+
     /// Gives the renderer's copy back.
     ~Texture();
     Texture(const Texture&) = delete;
@@ -30,8 +37,10 @@ public:
 
     Vec2Int Size() const { return size; }
 
-    /// Four bytes a pixel, rows from the top.
-    const std::vector<uint8_t>& Pixels() const { return pixels; }
+    /// Four bytes a pixel, rows from the top. Throws `std::logic_error` for a texture made by `OnDevice`.
+    const std::vector<uint8_t>& Pixels() const;
+
+    bool IsOnDevice() const { return isOnDevice; }
 
     /// Replaces a part of the picture, `rgba` holding its rows from the top; the renderer uploads it before the
     /// next draw. Throws `std::out_of_range`, changing nothing, when the part is not inside the picture or `rgba`
@@ -52,10 +61,21 @@ public:
     /// the sprite or glyph just added to it.
     const std::optional<Region>& Changed() const { return changed; }
 
-    /// For the renderer, once its copy is up to date.
+    /// A write to a texture made by `OnDevice` that the renderer has yet to send: the part and its rows from the
+    /// top.
+    struct Piece {
+        Region region;
+        std::vector<uint8_t> rgba;
+    };
+
+    /// In the order written; always empty for a texture held on the CPU.
+    const std::vector<Piece>& Pending() const { return pending; }
+
+    /// For the renderer, once its copy is up to date; the pending pieces go.
     void MarkUploaded() const {
         uploadedRevision = revision;
         changed.reset();
+        std::vector<Piece>().swap(pending);
     }
 
     /// The renderer's handle, 0 until it has been uploaded. The renderer keeps these up to date, also through a
@@ -73,6 +93,8 @@ private:
     std::vector<uint8_t> pixels;
     unsigned revision = 1;
     mutable std::optional<Region> changed;
+    mutable std::vector<Piece> pending;
+    bool isOnDevice = false;
 };
 
 /// A picture as the game uses it: a region of a texture, usually a shared atlas page. "Art/Icon/x.png" may be

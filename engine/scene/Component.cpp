@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -13,7 +14,24 @@ auto& Factories() {
     return factories;
 }
 
+struct TypePairHash {
+    size_t operator()(const std::pair<const std::type_info*, const std::type_info*>& pair) const {
+        const std::hash<const void*> hash;
+        return hash(pair.first) * 31 + hash(pair.second);
+    }
+};
+
 } // namespace
+
+bool ComponentCasts::IsA(Component& component, const std::type_info& target, bool (*test)(Component&)) {
+    // Keyed by the objects' addresses: a type met under two addresses merely takes two entries.
+    thread_local std::unordered_map<std::pair<const std::type_info*, const std::type_info*>, bool, TypePairHash>
+        answers;
+    const auto [answer, isNew] = answers.try_emplace({&typeid(component), &target}, false);
+    if (isNew)
+        answer->second = test(component);
+    return answer->second;
+}
 
 Transform& Component::GetTransform() const {
     return object->transform;

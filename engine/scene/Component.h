@@ -5,6 +5,10 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
 
+#include <concepts>
+#include <type_traits>
+#include <typeinfo>
+
 /// Names the fields that a template may set and a copy takes over, after those of the base class.
 #define COMPONENT_FIELDS(Base, ...)                                                                                    \
     void ListFields(FieldList& fieldList) override {                                                                   \
@@ -84,6 +88,33 @@ private:
     bool hasUpdate = true;
     bool hasLateUpdate = true;
 };
+
+namespace ComponentCasts {
+
+/// Whether components of the dynamic type are `target`s. `test` answers the first time that a pair is asked, and
+/// the answer is kept, since it depends on the two types alone.
+bool IsA(Component& component, const std::type_info& target, bool (*test)(Component&));
+
+} // namespace ComponentCasts
+
+/// The component as a `T`, or null, as `dynamic_cast` gives it. The frame's walks up and down the hierarchy ask
+/// this thousands of times, so for a component class the answer is looked up by the dynamic type, or for a final
+/// class found by comparing it.
+template <class T>
+T* ComponentAs(Component* component) {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (!std::derived_from<Plain, Component>)
+        return dynamic_cast<T*>(component);
+    else if (!component)
+        return nullptr;
+    else if constexpr (std::is_final_v<Plain>)
+        return typeid(*component) == typeid(Plain) ? static_cast<T*>(component) : nullptr;
+    else
+        return ComponentCasts::IsA(*component, typeid(Plain),
+                                   [](Component& tested) { return dynamic_cast<Plain*>(&tested) != nullptr; })
+                   ? static_cast<T*>(component)
+                   : nullptr;
+}
 
 /// Makes a component class available to templates under its name. Write it once, in the class's source file.
 #define REGISTER_COMPONENT(Type) REGISTER_AT_START_UP(ComponentRegistry::Add(typeid(Type), Component::Make<Type>))

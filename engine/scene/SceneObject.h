@@ -70,7 +70,7 @@ public:
     template <class T>
     T* FindComponent() const {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get()))
+            if (auto* found = ComponentAs<T>(component.get()))
                 return found;
         return nullptr;
     }
@@ -94,7 +94,7 @@ public:
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            if (auto* match = ComponentAs<T>(component.get()))
                 found.emplace_back(match);
         for (const auto& child : children)
             if (includeInactive || child->activeSelf)

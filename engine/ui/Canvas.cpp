@@ -40,7 +40,7 @@ void Canvas::SetReferencePixelsPerUnit(float pixelsPerUnit) {
 Canvas* Canvas::Of(const SceneObject& object) {
     for (const SceneObject* node = &object; node; node = node->Parent())
         for (const auto& component : node->Components())
-            if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->IsEnabled())
+            if (auto* canvas = ComponentAs<Canvas>(component.get()); canvas && canvas->IsEnabled())
                 return canvas;
     return nullptr;
 }

@@ -6,7 +6,7 @@ NAMED_ENUM(CanvasRenderMode, ScreenSpaceCamera, WorldSpace);
 
 /// The root of a tree of graphics. In screen-space mode it stands in front of its camera and fills the display;
 /// its rectangle is then the display's size divided by `ScaleFactor`.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
 

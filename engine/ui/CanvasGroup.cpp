@@ -12,7 +12,7 @@ template <class Visit>
 void WalkGroups(const SceneObject& object, Visit visit) {
     for (const SceneObject* node = &object; node; node = node->Parent())
         for (const auto& component : node->Components())
-            if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->IsEnabled())
+            if (auto* group = ComponentAs<const CanvasGroup>(component.get()); group && group->IsEnabled())
                 if (!visit(*group) || group->ignoreParentGroups)
                     return;
 }

@@ -4,7 +4,7 @@
 
 /// Fades and gates everything below its object. Alphas multiply down the tree, and so do the two flags, up to
 /// and including a group that ignores the groups above it.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     /// 0 to 1. Writing the field directly is noticed at the end of the frame; `SetAlpha` tells the graphics at once.
     float alpha = 1;

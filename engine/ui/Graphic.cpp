@@ -40,7 +40,7 @@ void Graphic::BuildMesh(Mesh& mesh) {
     builtLook = FullLookHash();
     OnPopulateMesh(mesh);
     for (const auto& component : Object().Components())
-        if (auto* effect = dynamic_cast<MeshEffect*>(component.get()))
+        if (auto* effect = ComponentAs<MeshEffect>(component.get()))
             if (effect->IsActiveAndEnabled() && !mesh.vertices.empty())
                 effect->ModifyMesh(mesh, *this);
 }
@@ -60,7 +60,7 @@ size_t Graphic::FullLookHash() const {
     for (const float channel : {color.r, color.g, color.b, color.a})
         hash = Mix(hash, channel);
     for (const auto& component : Object().Components())
-        if (const auto* effect = dynamic_cast<const MeshEffect*>(component.get()))
+        if (const auto* effect = ComponentAs<const MeshEffect>(component.get()))
             hash = Mix(hash, effect->IsActiveAndEnabled() ? effect->LookHash() + 1 : 0);
     return hash;
 }

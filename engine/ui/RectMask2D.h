@@ -4,7 +4,7 @@
 
 /// Cuts off the drawing of every graphic on its object and below it at its rectangle. Nested masks clip to the
 /// part that they share.
-class RectMask2D : public Component {
+class RectMask2D final : public Component {
 public:
     /// The rectangle in world space; the upright box around it when it is turned.
     Rect WorldRect() const;

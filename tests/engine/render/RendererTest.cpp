@@ -148,25 +148,36 @@ TEST_F(RendererTest, AChangedTextureIsUploadedAgain) {
 }
 
 TEST_F(RendererTest, WritesAfterAnUploadShowInTheirOwnPlaceAndLeaveTheRest) {
-    const Ref<Quad> quad = AddQuad(wholeView, Color{});
-    quad->texture = std::make_shared<Texture>(
-        Vec2Int(2), std::vector<uint8_t>{255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255});
-    quad->texture->isPixelated = true;
-    EXPECT_EQ(PixelAt({30, 30}), red32);
-    // Each part is sent alone after a frame that holds the rest; rows count from the top.
-    quad->texture->Write({1, 0}, {1, 1}, std::vector<uint8_t>{0, 0, 255, 255});
-    EXPECT_EQ(PixelAt({30, 10}), blue32);
-    EXPECT_EQ(PixelAt({10, 10}), red32);
-    quad->texture->Write({0, 1}, {1, 1}, std::vector<uint8_t>{0, 255, 0, 255});
-    EXPECT_EQ(PixelAt({10, 30}), green32);
-    EXPECT_EQ(PixelAt({30, 30}), red32);
-    EXPECT_EQ(PixelAt({30, 10}), blue32);
-    // Two writes between frames are sent together.
-    quad->texture->Write({1, 1}, {1, 1}, std::vector<uint8_t>{0, 0, 255, 255});
-    quad->texture->Write({0, 0}, {1, 1}, std::vector<uint8_t>{0, 255, 0, 255});
-    EXPECT_EQ(PixelAt({30, 30}), blue32);
-    EXPECT_EQ(PixelAt({10, 10}), green32);
-    EXPECT_EQ(PixelAt({10, 30}), green32);
+    const std::vector<uint8_t> allRed{255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    for (const bool isOnDevice : {false, true}) {
+        SCOPED_TRACE(isOnDevice ? "held by the device alone" : "held on the CPU");
+        const Ref<Quad> quad = AddQuad(wholeView, Color{});
+        quad->texture = isOnDevice ? Texture::OnDevice(Vec2Int(2)) : std::make_shared<Texture>(Vec2Int(2), allRed);
+        if (isOnDevice)
+            quad->texture->Write({0, 0}, {2, 2}, allRed);
+        quad->texture->isPixelated = true;
+        EXPECT_EQ(PixelAt({30, 30}), red32);
+        // Each part is sent alone after a frame that holds the rest; rows count from the top.
+        quad->texture->Write({1, 0}, {1, 1}, std::vector<uint8_t>{0, 0, 255, 255});
+        EXPECT_EQ(PixelAt({30, 10}), blue32);
+        EXPECT_EQ(PixelAt({10, 10}), red32);
+        quad->texture->Write({0, 1}, {1, 1}, std::vector<uint8_t>{0, 255, 0, 255});
+        EXPECT_EQ(PixelAt({10, 30}), green32);
+        EXPECT_EQ(PixelAt({30, 30}), red32);
+        EXPECT_EQ(PixelAt({30, 10}), blue32);
+        // Two writes between frames are sent together.
+        quad->texture->Write({1, 1}, {1, 1}, std::vector<uint8_t>{0, 0, 255, 255});
+        quad->texture->Write({0, 0}, {1, 1}, std::vector<uint8_t>{0, 255, 0, 255});
+        EXPECT_EQ(PixelAt({30, 30}), blue32);
+        EXPECT_EQ(PixelAt({10, 10}), green32);
+        EXPECT_EQ(PixelAt({10, 30}), green32);
+        // What has been sent is not kept.
+        EXPECT_TRUE(quad->texture->Pending().empty());
+        if (isOnDevice) {
+            EXPECT_THROW(quad->texture->Pixels(), std::logic_error);
+        }
+        quad->Object().Destroy();
+    }
 }
 
 TEST_F(RendererTest, TheGreyShaderTakesTheColourOut) {

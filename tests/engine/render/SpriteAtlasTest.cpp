@@ -19,14 +19,24 @@ protected:
                       {"Art/Plain.svg", Svg("", "#00ff00")},
                       {"Art/Broken.svg", Svg(R"(data-border="4 5 six")", "#ff0000")}}) {}
 
-    /// The page's pixel at a point of the region's space: (0, 0) its bottom left, (1, 1) its top right.
+    /// The page's pixel at a point of the region's space, (0, 0) its bottom left, from the writes that the page
+    /// holds for the renderer: nothing draws here, so none has been sent.
     static std::array<uint8_t, 4> PageColor(const Sprite& sprite, Vec2 pixelOffset) {
         const Texture& page = *sprite.texture;
         const Vec2 bottomLeft = sprite.uv.Min() * Vec2(page.Size());
         const Vec2Int at(bottomLeft.x + pixelOffset.x,
                          page.Size().y - 1 - static_cast<int>(bottomLeft.y + pixelOffset.y));
-        const uint8_t* pixel = &page.Pixels()[(static_cast<size_t>(at.y) * page.Size().x + at.x) * 4];
-        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+        for (const Texture::Piece& piece : page.Pending()) {
+            const Vec2Int inside = at - piece.region.origin;
+            if (glm::all(glm::greaterThanEqual(inside, Vec2Int(0))) &&
+                glm::all(glm::lessThan(inside, piece.region.extent))) {
+                const uint8_t* pixel =
+                    &piece.rgba[(static_cast<size_t>(inside.y) * piece.region.extent.x + inside.x) * 4];
+                return {pixel[0], pixel[1], pixel[2], pixel[3]};
+            }
+        }
+        ADD_FAILURE() << "nothing was written at " << at.x << ", " << at.y;
+        return {};
     }
 };
 
