@@ -214,10 +214,14 @@ void TutorialJourneyTest::WalkToTheWithdrawal(bool killAtEachStep) {
     }
     ASSERT_TRUE(WaitForScreen({"WeChatDrawTipsPanel"}));
     EXPECT_TRUE(Done(501));
-    Run("tap toggle");
-    Run("tap btn_WechatLogin");
-    Run("wait 3");
-    EXPECT_FALSE(IsOpen("WeChatDrawTipsPanel"));
+    // The teaser lies over the notice until its closing animation has run.
+    ASSERT_TRUE(WaitUntilTappable("btn_WechatLogin"));
+    Run("tap WeChatDrawTipsPanel/toggle");
+    Run("tap WeChatDrawTipsPanel/btn_WechatLogin");
+    EXPECT_TRUE(WaitFor([this] { return !IsOpen("WeChatDrawTipsPanel"); })) << "the claim closes the notice";
+    EXPECT_TRUE(WaitFor([this] {
+        return !Game().Sandbox()->Withdrawals(GameDataManager::Instance().Userdata.uid).empty();
+    })) << "the withdrawal reaches the backend";
 
     const auto expectOnePaidWithdrawal = [this] {
         const int uid = GameDataManager::Instance().Userdata.uid;

@@ -122,7 +122,7 @@ const ClearConfigData::ClearConfigInfo* CubeAnimationController::Row() {
 }
 
 Ref<SceneObject> CubeAnimationController::CreatEffect() {
-    const Ref<SceneObject> effect = PoolManager::Instance().RegisterGoPool(tempDesEffectAniName).Pop();
+    Ref<SceneObject> effect = PoolManager::Instance().RegisterGoPool(tempDesEffectAniName).Pop();
     effect->SetParent(EffectView(), false);
     effect->SetActive(false);
     return effect;

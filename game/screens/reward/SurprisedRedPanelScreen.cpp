@@ -70,14 +70,15 @@ void SurprisedRedPanelScreen::GetSurprisedRed() {
 }
 
 void SurprisedRedPanelScreen::OnReward(const SurprisedRedData& reply) {
-    if (!reply.IsGranted()) {
+    if (!reply.IsGranted() || !reply.data) {
         Log::Warning("The surprise red packet's claim was refused with status {0}", reply.status);
         return;
     }
+    const auto& granted = *reply.data;
     CloseSelf();
-    RedBagGoldAni::LoadGetTipPanel(0, static_cast<float>(reply.data->reward), reply.data->golden);
+    RedBagGoldAni::LoadGetTipPanel(0, static_cast<float>(granted.reward), granted.golden);
     TaAPIHelper::Track("surprise_redpack_reward",
-                       {{"redpack_counts", reply.data->reward}, {"golden_counts", int32_t{reply.data->golden}}});
+                       {{"redpack_counts", granted.reward}, {"golden_counts", int32_t{granted.golden}}});
 }
 
 void SurprisedRedPanelScreen::Exit() {

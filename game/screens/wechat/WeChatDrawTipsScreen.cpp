@@ -116,7 +116,7 @@ void WeChatDrawTipsScreen::WechatLogin() {
 void WeChatDrawTipsScreen::PlayAni() {
     SceneObject& banner = *mCtrl->obj_Wx;
     banner.SetActive(true);
-    TweenLocalMoveY(banner, bannerInY, slideSeconds).OnComplete(Weak([this] {
+    TweenLocalMoveY(banner, bannerInY, slideSeconds).OnComplete(Weak([] {
         Scheduler::DaleyScheduler(bannerStaySeconds, [] { Game::EventManager::OnWechatDrawAni.BroadcastMessage(); });
     }));
 }
