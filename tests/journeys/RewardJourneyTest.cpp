@@ -1,4 +1,4 @@
-// These journeys are switched off until they have been seen to pass from start to end.
+// The journeys marked DISABLED_ are switched off until they have been seen to pass from start to end.
 #include "tests/journeys/RewardJourney.h"
 
 #include "engine/base/Format.h"
@@ -139,7 +139,7 @@ TEST_F(RewardJourneyTest, DISABLED_ALevelRewardPaysItsTaskAndThePageShowsTheColl
 }
 
 // Both chests pay the prizes that the chest-opening screen lists.
-TEST_F(RewardJourneyTest, DISABLED_BothChestsPayThePrizesTheyShow) {
+TEST_F(RewardJourneyTest, BothChestsPayThePrizesTheyShow) {
     StartAt(3);
     WaitUntilPlaying();
     TapWhenReady("btn_DayBox");
