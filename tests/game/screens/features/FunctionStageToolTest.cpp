@@ -6,20 +6,12 @@
 #include "game/screens/tools/UIRollTipMsgBox.h"
 #include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/bridge/FakeSdk.h"
+#include "tests/game/screens/ToastTexts.h"
 
 namespace {
 
 class FunctionStageToolTest : public ScreenTest<> {
 protected:
-    /// The texts of the toasts on screen, oldest first.
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        if (const auto host = GameUIManager::Instance().GetUI<UIRollTipMsgBox>())
-            for (const auto& toast : host->GetSubScreens<UIFlapScreen>())
-                texts.push_back(toast->View<UIFlapScreenCtrl>()->tmpContent[0]->text);
-        return texts;
-    }
-
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
 };
 
@@ -40,7 +32,7 @@ TEST_F(FunctionStageToolTest, TheClaimButtonToastsOrTracksAndNeverPlaysAnAd) {
     tool.btn_DayRewad->onClick.Invoke();
     tool.remain_times = 2;
     tool.btn_DayRewad->onClick.Invoke();
-    EXPECT_THAT(Toasts(), testing::ElementsAre("今日次数已用完"));
+    EXPECT_THAT(ToastTexts(), testing::ElementsAre("今日次数已用完"));
     EXPECT_EQ(sdk->Events(),
               (std::vector<FakeSdk::Event>{{"daily_repack_click", R"({"redpack_reward":"","reward_counts":2})"}}));
 }

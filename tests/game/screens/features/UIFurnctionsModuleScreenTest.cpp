@@ -21,6 +21,7 @@
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
+#include "tests/game/screens/ToastTexts.h"
 
 namespace {
 
@@ -68,15 +69,6 @@ protected:
                 view->btn_DayBox->Object().ActiveSelf()};
     }
 
-    /// The texts of the toasts on screen, oldest first.
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        if (const auto host = GameUIManager::Instance().GetUI<UIRollTipMsgBox>())
-            for (const auto& toast : host->GetSubScreens<UIFlapScreen>())
-                texts.push_back(toast->View<UIFlapScreenCtrl>()->tmpContent[0]->text);
-        return texts;
-    }
-
     std::vector<std::string> Events() const {
         std::vector<std::string> events;
         for (const FakeSdk::Event& event : sdk->Events())
@@ -114,7 +106,7 @@ TEST_F(UIFurnctionsModuleScreenTest, WithNoClaimLeftTheEntryRestsAndATapOnlyToas
     EXPECT_EQ(view->Txt_DayRewad->text, "0<size= 14>元</size>");
     EXPECT_TRUE(view->obj_RestTip->ActiveSelf());
     Tap(view->btn_DayRewad);
-    EXPECT_THAT(Toasts(), testing::ElementsAre("今日次数已用完"));
+    EXPECT_THAT(ToastTexts(), testing::ElementsAre("今日次数已用完"));
     EXPECT_TRUE(Events().empty());
 }
 
