@@ -177,11 +177,20 @@ void CubeClearControl::RelesaseSweet(CubeType kind, Ref<GameCubeCollect> tile) {
         return;
     CubeChangeDict.clear();
     CubeRemoveDict.clear();
-    for (const CubeCell cell : Layout().FindGroup({tile->x, tile->y}))
+    for (const CubeCell cell : CheckRemoveCube({tile->x, tile->y}))
         CubeRemoveDict.push_back(At(cell));
-    if (CubeRemoveDict.size() > 1)
-        bIsClick = false;
     StartRoutine(CubeClear());
+}
+
+std::vector<CubeCell> CubeClearControl::CheckRemoveCube(CubeCell start) {
+    std::vector<CubeCell> group = CheckRemoveCubeTips(start);
+    if (group.size() > 1)
+        bIsClick = false;
+    return group;
+}
+
+std::vector<CubeCell> CubeClearControl::CheckRemoveCubeTips(CubeCell start) const {
+    return Layout().FindGroup(start);
 }
 
 Routine CubeClearControl::CubeClear() {
@@ -266,7 +275,7 @@ void CubeClearControl::Update() {
     }
 }
 
-void CubeClearControl::ChooseTips() {
+void CubeClearControl::CubeRemoveTips() {
     CubeRemoveTipsDict.clear();
     for (const CubeCell cell : Layout().HintGroup())
         CubeRemoveTipsDict.push_back(At(cell));
@@ -274,14 +283,14 @@ void CubeClearControl::ChooseTips() {
 }
 
 void CubeClearControl::CubeRemoveTipsAni() {
-    ChooseTips();
+    CubeRemoveTips();
     for (const Ref<GameCubeCollect>& tile : CubeRemoveTipsDict)
         if (tile)
             tile->PlayTipsEffect();
 }
 
 void CubeClearControl::GuideIconLoad() {
-    ChooseTips();
+    CubeRemoveTips();
     // The copies, the tip and the finger are the guide screen's; without it open the hint group is only chosen.
     const std::shared_ptr<GuidePanelScreen> guide = GameUIManager::Instance().GetUI<GuidePanelScreen>();
     const Ref<SceneObject> parent = guide ? guide->CopyParent() : nullptr;

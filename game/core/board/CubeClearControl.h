@@ -157,6 +157,13 @@ public:
     /// Finds the tile's whole group of `kind` and clears it.
     void RelesaseSweet(CubeType kind, Ref<GameCubeCollect> tile);
 
+    /// The tapped tile's whole group, in clear order. Once the search has grown past the tile, the board takes
+    /// no tap until the clear ends.
+    std::vector<CubeCell> CheckRemoveCube(CubeCell start);
+
+    /// The same search for the hint and the tutorial's copies, which leaves the board's taps alone.
+    std::vector<CubeCell> CheckRemoveCubeTips(CubeCell start) const;
+
     /// The end of a clear, when its last tile's red packet sets off: posts the score, takes taps again and arms
     /// the hint.
     void OpenClick();
@@ -205,7 +212,9 @@ private:
     Routine AllFill();
     Routine CubeClear();
     void ShowCubeEffect(Ref<GameCubeCollect> tile, int count);
-    void ChooseTips();
+    /// Fills `CubeRemoveTipsDict` with the hint group: the largest group, the first found of equal ones when the
+    /// grid is visited column by column from the left and each column from the top.
+    void CubeRemoveTips();
 
     /// The place of a cell in `Cubes`; none outside the board.
     std::optional<size_t> Index(CubeCell cell) const;
