@@ -19,12 +19,9 @@
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/backend/NullData.h"
+#include "game/screens/tools/UITools.h"
 #include "game/screens/wechat/WeChatPanelScreen.h"
 #include "game/screens/withdraw/WithDrawScedPanelScreen.h"
-
-#include <fmt/format.h>
-
-#include <cmath>
 
 namespace {
 
@@ -191,13 +188,5 @@ Routine WithdrawControl::ShowCountDown(std::string str, std::string color, Ref<T
 }
 
 std::string WithdrawControl::FormatTime(float seconds) {
-    const auto total = static_cast<long long>(std::nearbyint(static_cast<double>(seconds)));
-    const long long hours = total / 3600 % 24;
-    const long long minutes = total / 60 % 60;
-    const long long rest = total % 60;
-    if (hours > 0)
-        return fmt::format("{:02}:{:02}:{:02}", hours, minutes, rest);
-    if (minutes > 0)
-        return fmt::format("{:02}:{:02}", minutes, rest);
-    return fmt::format("00:{:02}", rest);
+    return UITools::FormatTime(seconds);
 }

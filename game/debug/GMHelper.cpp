@@ -24,7 +24,6 @@
 #include <imgui.h>
 
 #include <array>
-#include <charconv>
 #include <cstring>
 
 REGISTER_COMPONENT(GMHelper);
@@ -33,15 +32,6 @@ namespace {
 
 constexpr std::string_view adsOn = "广告已开启";
 constexpr std::string_view adsOff = "广告已关闭";
-
-template <class T>
-std::optional<T> ParseWhole(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
 
 /// A button of the row; a label wider than the button is drawn smaller so that it shows whole.
 bool RowButton(const char* label, float x, float y) {
@@ -148,14 +138,14 @@ void GMHelper::UpdateData(float money, bool seen, int golden) {
 }
 
 std::optional<double> GMHelper::EcpmNumber() const {
-    std::optional<double> number = ParseWhole<double>(texecpmid);
+    std::optional<double> number = ParseDouble(texecpmid);
     if (!number)
         Log::Warning("The eCPM field holds no number: {0}", texecpmid);
     return number;
 }
 
 std::optional<int> GMHelper::EcpmInteger() const {
-    std::optional<int> number = ParseWhole<int>(texecpmid);
+    std::optional<int> number = ParseInt(texecpmid);
     if (!number)
         Log::Warning("The eCPM field holds no whole number: {0}", texecpmid);
     return number;

@@ -1,6 +1,7 @@
 #include "game/core/board/CubeClearControl.h"
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Texture.h"
@@ -39,10 +40,7 @@
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
 #include "game/screens/tutorial/GuidePanelScreen.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -58,25 +56,6 @@ constexpr float beginDelay = 1.35f;
 
 /// The dialog of a stage verification that did not go through.
 constexpr std::string_view verifyFailedText = "当前网络错误，请稍后重试";
-
-/// The text without the spaces around it.
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-/// The whole text as a number; none when it is not one.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = Trim(text);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -149,14 +128,14 @@ Ref<GameCubeCollect> CubeClearControl::CreatNewCube(int x, int rowIndex, CubeTyp
         if (entry.type == kind && entry.torbel)
             source = entry.torbel;
     if (!source) {
-        Log::Warning("The board has no tile template for kind {}", static_cast<int>(kind));
+        Log::Warning("The board has no tile template for kind {0}", static_cast<int>(kind));
         return nullptr;
     }
     const Ref<SceneObject> copy = Instantiate(source, obj_Cube);
     copy->transform.SetPosition(CorrectPosition(x, rowIndex));
     const Ref<GameCubeCollect> tile = copy->GetComponent<GameCubeCollect>();
     if (!tile) {
-        Log::Warning("The tile template '{}' has no GameCubeCollect", source->name);
+        Log::Warning("The tile template '{0}' has no GameCubeCollect", source->name);
         copy->Destroy();
         return nullptr;
     }
@@ -435,10 +414,10 @@ bool CubeClearControl::GetClearValue(const std::string& level_area) const {
     if (level_area.empty())
         return false;
     const std::vector<std::string> ends = GetEcpmAreaValue(level_area);
-    const std::optional<double> low = ends.size() == 2 ? ParseNumber<double>(ends[0]) : std::nullopt;
-    const std::optional<double> high = ends.size() == 2 ? ParseNumber<double>(ends[1]) : std::nullopt;
+    const std::optional<double> low = ends.size() == 2 ? ParseDouble(ends[0]) : std::nullopt;
+    const std::optional<double> high = ends.size() == 2 ? ParseDouble(ends[1]) : std::nullopt;
     if (!low || !high) {
-        Log::Warning("The stage range '{}' is not written [a,b]: it covers no stage", level_area);
+        Log::Warning("The stage range '{0}' is not written [a,b]: it covers no stage", level_area);
         return false;
     }
     const double stage = Stage();
@@ -449,13 +428,8 @@ std::vector<std::string> CubeClearControl::GetEcpmAreaValue(const std::string& l
     std::vector<std::string> parts;
     if (level_area.size() < 2)
         return parts;
-    const std::string_view inside = std::string_view(level_area).substr(1, level_area.size() - 2);
-    size_t start = 0;
-    for (size_t comma = inside.find(','); comma != std::string_view::npos; comma = inside.find(',', start)) {
-        parts.emplace_back(inside.substr(start, comma - start));
-        start = comma + 1;
-    }
-    parts.emplace_back(inside.substr(start));
+    for (const std::string_view part : Split(std::string_view(level_area).substr(1, level_area.size() - 2), ','))
+        parts.emplace_back(part);
     return parts;
 }
 
@@ -517,10 +491,10 @@ void CubeClearControl::LoadRedPanel() {
         banner->SetActive(false);
     PassGate gate;
     const std::string productId = SdkMain::Instance().sdkConfig.product_id;
-    if (const std::optional<int> product = ParseNumber<int>(productId))
+    if (const std::optional<int> product = ParseInt(productId))
         gate.product_id = *product;
     else
-        Log::Warning("The product id '{}' is not a number: the stage verification carries 0", productId);
+        Log::Warning("The product id '{0}' is not a number: the stage verification carries 0", productId);
     const PlayerGameData& player = GameDataManager::Instance().Userdata;
     gate.stage_num = player.stage_num;
     gate.acc_source = player.acc_source;
@@ -562,14 +536,14 @@ void CubeClearControl::PostVerifyStage(PassGate gate) {
 }
 
 void CubeClearControl::OnVerifyFailed(PassGate gate, const std::string& reason) {
-    Log::Warning("The stage verification failed: {}", reason);
+    Log::Warning("The stage verification failed: {0}", reason);
     GameUIManager::Instance().OpenUI<BreakOffPanelScreen>(std::make_shared<BreakOffPanelScreenParameter>(
         std::string(verifyFailedText), Weak([this, gate] { PostVerifyStage(gate); }),
         [] { GameManager::Instance().InItGame(); }));
 }
 
 void CubeClearControl::PushTrack(int stage) {
-    const std::string name = fmt::format(fmt::runtime(SdkUserConst::USER_FIRST_LEVEL_PASS), stage);
+    const std::string name = Format(SdkUserConst::USER_FIRST_LEVEL_PASS, stage);
     TaAPIHelper::Track(name, {{"user_first_level_pass_" + std::to_string(stage), 0}});
 }
 

@@ -2,10 +2,8 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "game/core/board/CubeAnimationController.h"
 #include "game/core/board/CubeClearControl.h"
@@ -125,10 +123,6 @@ Routine GameCubeCollect::MoveCoroutine(int column, int row, float seconds) {
 
 void GameCubeCollect::CubesPosChange() {
     StartRoutine(MoveCoroutine(x, y, 0.1f));
-}
-
-bool GameCubeCollect::IsPointerOverUI() {
-    return !EventSystem::Get().RaycastUi(Input::Get().PointerPosition()).empty();
 }
 
 Vec3 GameCubeCollect::GetBetweenPoint(Vec3 start, Vec3 end, float distance) {

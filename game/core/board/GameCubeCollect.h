@@ -89,9 +89,6 @@ public:
     /// The drawing order of the tile's sprite.
     void SetSortingOrder(int order);
 
-    /// True when some canvas graphic lies under the pointer.
-    static bool IsPointerOverUI();
-
     /// The point `distance` world units from `start` towards `end`.
     static Vec3 GetBetweenPoint(Vec3 start, Vec3 end, float distance);
 

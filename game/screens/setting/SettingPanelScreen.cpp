@@ -1,5 +1,6 @@
 #include "game/screens/setting/SettingPanelScreen.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Preferences.h"
@@ -15,8 +16,6 @@
 #include "game/core/GameDataManager.h"
 #include "game/screens/setting/PlayerRemovePanelScreen.h"
 #include "game/screens/tools/UITools.h"
-
-#include <fmt/format.h>
 
 REGISTER_COMPONENT(SettingPanelCtrl);
 REGISTER_SCREEN(SettingPanelScreen);
@@ -54,7 +53,7 @@ void SettingPanelScreen::OnInit() {
     const Preferences& preferences = Preferences::Get();
     mCtrl->Music_togl->SetIsOn(preferences.GetInt("Music", 1) == 1);
     mCtrl->Audio_togl->SetIsOn(preferences.GetInt("Audio", 1) == 1);
-    mCtrl->Level_txt->text = fmt::format("LV: {0}", GameDataManager::Instance().Userdata.level);
+    mCtrl->Level_txt->text = Format("LV: {0}", GameDataManager::Instance().Userdata.level);
     const SdkDataSet sdk = SdkLocalCacal::Instance().GetSdkData();
     if (!sdk.nickname.empty())
         mCtrl->Name_txt->text = sdk.nickname;

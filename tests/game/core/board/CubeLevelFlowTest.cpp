@@ -107,7 +107,8 @@ TEST_F(CubeLevelFlowTest, TheClearRewardDividesByTheLastRowThatCoversTheStage) {
     EXPECT_EQ(board->GetCubeClearInfo(false), 30);
     EXPECT_EQ(CubeClearControl::GetEcpmAreaValue("[5, 10]"), (std::vector<std::string>{"5", " 10"}));
     EXPECT_TRUE(board->GetClearValue("[5, 10]"));
-    EXPECT_GT(log.Count("is not written [a,b]"), 0) << "a malformed range is logged";
+    EXPECT_GT(log.Count("The stage range '[x,20]' is not written [a,b]"), 0)
+        << "a malformed range is logged by its text";
 }
 
 TEST_F(CubeLevelFlowTest, AStageWithoutAPositiveDivisorShowsNoRewardAndIsStillHandedOn) {
