@@ -16,8 +16,9 @@ class UISubCtrlBase;
 /// shared-owned: the manager holds an open screen, and a callback made with `Strong` keeps a closed one alive until
 /// it has run. Once a screen has closed, handles to it read as empty and its `Weak` callbacks do nothing.
 ///
-/// A screen binds its widgets in `OnLoadSuccessed` and reads its parameter in `OnInit`; both run inside the open
-/// call. `OnShow` follows before the view's first frame.
+/// A screen binds its widgets and reads its parameter (`Param<T>()`) in `OnLoadSuccessed`, which runs inside the
+/// open call after `OnInit`; `OnShow` follows before the view's first frame. Opening a screen that is already open
+/// hands it the new parameter and runs `OnInit` alone, so a screen that can be opened again reads it there.
 ///
 ///     class BreakOffPanelScreen final : public ScreenBase {
 ///     public:

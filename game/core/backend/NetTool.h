@@ -34,7 +34,7 @@ public:
 
     /// Clears the headers and adds, in this order: "Content-Type", "productId", "userId", "versions" and
     /// "channel". The user id and version are the SDK cache's when it holds them (an empty id counts), else the
-    /// fallback user id and the product configuration's version (an empty version counts as none); the channel is the
-    /// SDK's when it reported one, else the product configuration's.
+    /// fallback user id and the product configuration's version (an empty version counts as none); the channel is
+    /// `SdkMain::chanel` when set (nothing sets it yet), else the product configuration's.
     static void SetHttpHeader();
 };
