@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleRange.h"
 
+#include "engine/anim/Keyframes.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 
@@ -23,19 +24,6 @@ std::vector<Json> Pieces(const Json& json) {
     if (pieces.empty() || pieces.size() > 2)
         throw JsonError(Format("expected one value or two, not {0}", json.ToString()));
     return pieces;
-}
-
-/// The two keys around the time and the share of the way between them.
-template <class T>
-std::tuple<const T&, const T&, float> Around(const std::vector<T>& keys, float time) {
-    const auto after = std::ranges::upper_bound(keys, time, {}, &T::time);
-    if (after == keys.begin() || after == keys.end()) {
-        const T& edge = after == keys.begin() ? keys.front() : keys.back();
-        return {edge, edge, 0};
-    }
-    const T& from = *(after - 1);
-    const float gap = after->time - from.time;
-    return {from, *after, gap > 0 ? (time - from.time) / gap : 1};
 }
 
 } // namespace
@@ -73,13 +61,13 @@ void FieldCodec<ParticleColorRange>::Read(ParticleColorRange& range, const Json&
 Color Evaluate(const std::vector<GradientKey>& keys, float time) {
     if (keys.empty())
         return {};
-    const auto [from, to, share] = Around(keys, time);
+    const auto [from, to, share] = KeysAround(keys, time);
     return Lerp(from.color, to.color, share);
 }
 
 float Evaluate(const std::vector<CurveKey>& keys, float time) {
     if (keys.empty())
         return 1;
-    const auto [from, to, share] = Around(keys, time);
+    const auto [from, to, share] = KeysAround(keys, time);
     return Lerp(from.value, to.value, share);
 }

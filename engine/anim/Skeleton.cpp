@@ -1,25 +1,10 @@
 #include "engine/anim/Skeleton.h"
 
+#include "engine/anim/Keyframes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-namespace {
-
-/// The keys around the time and the share of the way between them; the ends hold beyond the keys.
-template <class Key>
-std::tuple<const Key&, const Key&, float> Around(const std::vector<Key>& keys, float time) {
-    const auto after = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    if (after == keys.begin() || after == keys.end()) {
-        const Key& edge = after == keys.begin() ? keys.front() : keys.back();
-        return {edge, edge, 0};
-    }
-    const Key& from = *(after - 1);
-    const float gap = after->time - from.time;
-    return {from, *after, gap > 0 ? (time - from.time) / gap : 1};
-}
-
-} // namespace
 
 glm::mat3 Placement(Vec2 position, float degrees, Vec2 scale) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -109,7 +94,7 @@ void Skeleton::Apply(const SkeletonClip& clip, float seconds) {
     for (const BoneTimeline& timeline : clip.bones) {
         if (timeline.keys.empty())
             continue;
-        const auto [from, to, share] = Around(timeline.keys, seconds);
+        const auto [from, to, share] = KeysAround(timeline.keys, seconds);
         const Vec2 value = Lerp(from.value, to.value, share);
         Bone& bone = bones[timeline.boneIndex];
         switch (timeline.property) {
@@ -127,12 +112,12 @@ void Skeleton::Apply(const SkeletonClip& clip, float seconds) {
     for (const SlotTimeline& timeline : clip.slots) {
         Slot& slot = slots[timeline.slotIndex];
         if (!timeline.attachment.empty()) {
-            const auto [key, next, share] = Around(timeline.attachment, seconds);
+            const auto [key, next, share] = KeysAround(timeline.attachment, seconds);
             if (slot.attachmentName != key.name)
                 SetAttachment(slot.data->name, key.name);
         }
         if (!timeline.color.empty()) {
-            const auto [from, to, share] = Around(timeline.color, seconds);
+            const auto [from, to, share] = KeysAround(timeline.color, seconds);
             slot.color = Lerp(from.color, to.color, share);
         }
     }

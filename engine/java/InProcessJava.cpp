@@ -35,22 +35,6 @@ const InProcessClass& ClassOf(const JavaClass& type) {
     return registered->definition;
 }
 
-/// Checks that the result is of the kind that the caller asked for; an int widens as in Java.
-JavaValue Conform(JavaValue value, JavaType expected, const std::string& method) {
-    const JavaType actual = value.Type();
-    if (expected == JavaType::Void)
-        return {};
-    const bool isNullable = expected == JavaType::String || expected == JavaType::Object;
-    if (actual == expected || (actual == JavaType::Void && isNullable))
-        return value;
-    if (expected == JavaType::Long && actual == JavaType::Int)
-        return value.AsLong();
-    if (expected == JavaType::Double && (actual == JavaType::Int || actual == JavaType::Long))
-        return value.AsDouble();
-    const auto name = EnumInfo::Of<JavaType>().NameOf(static_cast<int>(expected)).value_or("?");
-    throw JavaError(Format("the Java method {0} gave {1}, not a value of kind {2}", method, value.Describe(), name));
-}
-
 /// Runs in-process Java code; whatever it throws reaches the caller as a Java exception naming the method.
 template <class Body>
 JavaValue RunJava(const std::string& method, JavaType expected, Body&& body) {
@@ -64,7 +48,7 @@ JavaValue RunJava(const std::string& method, JavaType expected, Body&& body) {
     } catch (const std::exception& error) {
         throw JavaException(method, "java.lang.RuntimeException", error.what());
     }
-    return Conform(std::move(result), expected, method);
+    return JavaValue::Conform(std::move(result), expected, method);
 }
 
 } // namespace
@@ -148,7 +132,7 @@ JavaValue InProcessJava::GetStatic(const JavaClass& type, std::string_view field
     const auto found = definition.fields.find(field);
     if (found == definition.fields.end())
         throw JavaError(Format("the Java class {0} has no static field {1}", definition.name, field));
-    return Conform(found->second, result, Format("{0}.{1}", definition.name, field));
+    return JavaValue::Conform(found->second, result, Format("{0}.{1}", definition.name, field));
 }
 
 JavaObject InProcessJava::Proxy(std::string_view interfaceName, std::shared_ptr<JavaProxyHandler> handler) {

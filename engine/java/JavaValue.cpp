@@ -76,3 +76,18 @@ std::string JavaValue::Describe() const {
     }
     return Format("the long {0}", AsLong());
 }
+
+JavaValue JavaValue::Conform(JavaValue value, JavaType expected, std::string_view method) {
+    if (expected == JavaType::Void)
+        return {};
+    const JavaType actual = value.Type();
+    const bool isNullable = expected == JavaType::String || expected == JavaType::Object;
+    if (actual == expected || (actual == JavaType::Void && isNullable))
+        return value;
+    if (expected == JavaType::Long && actual == JavaType::Int)
+        return value.AsLong();
+    if (expected == JavaType::Double && (actual == JavaType::Int || actual == JavaType::Long))
+        return value.AsDouble();
+    const auto name = EnumInfo::Of<JavaType>().NameOf(static_cast<int>(expected)).value_or("?");
+    throw JavaError(Format("the Java method {0} gave {1}, not a value of kind {2}", method, value.Describe(), name));
+}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -102,6 +103,10 @@ public:
 
     /// For messages: a string in quotes, an object by its class.
     std::string Describe() const;
+
+    /// A method's result as the kind that its caller asked for: an int widens as in Java, null stands for a
+    /// string or an object, and `Void` drops the value. Throws `JavaError` naming the method for any other kind.
+    static JavaValue Conform(JavaValue value, JavaType expected, std::string_view method);
 
     bool operator==(const JavaValue&) const = default;
 

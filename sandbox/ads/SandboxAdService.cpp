@@ -5,6 +5,7 @@
 #include "engine/java/InProcessJava.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "sandbox/sdk/SandboxCard.h"
 
 #include <stdexcept>
 
@@ -23,13 +24,6 @@ size_t ArgumentCount(SandboxAdKind kind) {
     default:
         return 3;
     }
-}
-
-Camera* UiCamera() {
-    for (Camera* camera : Camera::All())
-        if (camera->Object().tag == "UICamera")
-            return camera;
-    return nullptr;
 }
 
 void Answer(const JavaObject& listener, const std::string& adId, std::string_view event) {
@@ -103,7 +97,7 @@ JavaValue SandboxAdService::Show(SandboxAdKind kind, const JavaArguments& argume
     if (!card)
         throw JavaThrowable("java.lang.IllegalStateException", Format("the card of ad {0} cannot be drawn", adId));
     if (const Ref<Canvas> canvas = root->GetComponent<Canvas>())
-        canvas->worldCamera = UiCamera();
+        canvas->worldCamera = SandboxCard::UiCamera();
     if (kind == SandboxAdKind::Feed) {
         const Rect area{static_cast<float>(arguments[1].AsInt()), static_cast<float>(arguments[2].AsInt()),
                         static_cast<float>(arguments[3].AsInt()), static_cast<float>(arguments[4].AsInt())};

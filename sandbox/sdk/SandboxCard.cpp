@@ -8,14 +8,6 @@
 
 namespace {
 
-/// The camera that draws the game's screens, or the main one before there is such a camera.
-Camera* UiCamera() {
-    for (Camera* camera : Camera::All())
-        if (camera->Object().tag == "UICamera")
-            return camera;
-    return Camera::Main().Get();
-}
-
 void Bind(const Ref<SceneObject>& card, std::string_view name, const Action<>& action) {
     const Ref<SceneObject> node = card->FindDescendant(name);
     Button* button = node ? node->FindComponent<Button>() : nullptr;
@@ -29,6 +21,13 @@ void Bind(const Ref<SceneObject>& card, std::string_view name, const Action<>& a
 }
 
 } // namespace
+
+Camera* SandboxCard::UiCamera() {
+    for (Camera* camera : Camera::All())
+        if (camera->Object().tag == "UICamera")
+            return camera;
+    return Camera::Main().Get();
+}
 
 void SandboxCard::Show(const std::string& address, Action<> onConfirm, Action<> onClose) {
     const Ref<SceneObject> card = Assets::Get().Instantiate(address);

@@ -3,26 +3,6 @@
 #include "engine/base/Format.h"
 #include "engine/java/jni/JniContext.h"
 
-namespace {
-
-/// Checks that the result is of the kind that the caller asked for; an int widens as in Java.
-JavaValue Conform(JavaValue value, JavaType expected, std::string_view method) {
-    if (expected == JavaType::Void)
-        return {};
-    const JavaType actual = value.Type();
-    const bool isNullable = expected == JavaType::String || expected == JavaType::Object;
-    if (actual == expected || (actual == JavaType::Void && isNullable))
-        return value;
-    if (expected == JavaType::Long && actual == JavaType::Int)
-        return value.AsLong();
-    if (expected == JavaType::Double && (actual == JavaType::Int || actual == JavaType::Long))
-        return value.AsDouble();
-    const auto name = EnumInfo::Of<JavaType>().NameOf(static_cast<int>(expected)).value_or("?");
-    throw JavaError(Format("the Java method {0} gave {1}, not a value of kind {2}", method, value.Describe(), name));
-}
-
-} // namespace
-
 JniJava::JniJava(JavaVM* vm) : context(JniContext::Open(vm)) {}
 
 JniJava::~JniJava() {
@@ -78,7 +58,8 @@ JavaValue JniJava::CallStatic(const JavaClass& type, std::string_view method, Ja
                              {.l = nullptr},
                              {.l = context->NewText(env, method)},
                              {.l = context->ToJavaArray(env, arguments)}};
-    return Conform(context->FromJava(env, context->CallSupport(env, context->call, name, values)), result, name);
+    return JavaValue::Conform(context->FromJava(env, context->CallSupport(env, context->call, name, values)), result,
+                              name);
 }
 
 JavaValue JniJava::Call(const JavaObject& object, std::string_view method, JavaType result,
@@ -93,7 +74,8 @@ JavaValue JniJava::Call(const JavaObject& object, std::string_view method, JavaT
                              {.l = body->global},
                              {.l = context->NewText(env, method)},
                              {.l = context->ToJavaArray(env, arguments)}};
-    return Conform(context->FromJava(env, context->CallSupport(env, context->call, name, values)), result, name);
+    return JavaValue::Conform(context->FromJava(env, context->CallSupport(env, context->call, name, values)), result,
+                              name);
 }
 
 JavaValue JniJava::GetStatic(const JavaClass& type, std::string_view field, JavaType result) {
@@ -101,7 +83,8 @@ JavaValue JniJava::GetStatic(const JavaClass& type, std::string_view field, Java
     const JniLocalFrame frame(env);
     const std::string name = Format("{0}.{1}", type.Name(), field);
     const jvalue values[] = {{.l = ClassOf(type)}, {.l = context->NewText(env, field)}};
-    return Conform(context->FromJava(env, context->CallSupport(env, context->getStatic, name, values)), result, name);
+    return JavaValue::Conform(context->FromJava(env, context->CallSupport(env, context->getStatic, name, values)),
+                              result, name);
 }
 
 JavaObject JniJava::Proxy(std::string_view interfaceName, std::shared_ptr<JavaProxyHandler> handler) {

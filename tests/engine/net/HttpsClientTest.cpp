@@ -8,8 +8,6 @@
 #include "tests/engine/net/TestHttpsServer.h"
 #include "tests/support/EngineTest.h"
 
-#include <openssl/ssl.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -36,16 +34,6 @@ struct Servers {
         slowReleased.notify_all();
     }
 };
-
-std::string ClientSubject(const httplib::Request& request) {
-    X509* certificate = request.ssl ? SSL_get1_peer_certificate(request.ssl) : nullptr;
-    if (!certificate)
-        return "nobody";
-    char name[256] = {};
-    X509_NAME_get_text_by_NID(X509_get_subject_name(certificate), NID_commonName, name, sizeof name);
-    X509_free(certificate);
-    return name;
-}
 
 /// Fetches from a routine, as the game's request layer does.
 struct Fetcher : Component {
@@ -87,7 +75,7 @@ protected:
             reply.set_content(std::string(longestHttpReply + 1, 'x'), "text/plain");
         });
         routes.Get("/who", [](const httplib::Request& request, httplib::Response& reply) {
-            reply.set_content(ClientSubject(request), "text/plain");
+            reply.set_content(TestHttpsServer::ClientName(request), "text/plain");
         });
         routes.Get("/slow", [this](const httplib::Request&, httplib::Response& reply) {
             std::unique_lock lock(slowMutex);

@@ -2,6 +2,8 @@
 
 #include "engine/base/Format.h"
 
+#include <openssl/ssl.h>
+
 TestHttpsServer::TestHttpsServer(const std::string& certificate, const std::string& key,
                                  const std::string& clientAuthority)
     : routes(certificate.c_str(), key.c_str(), clientAuthority.empty() ? nullptr : clientAuthority.c_str()) {
@@ -31,4 +33,14 @@ void TestHttpsServer::Start() {
 
 std::string TestHttpsServer::Url(std::string_view path, std::string_view host) const {
     return Format("https://{0}:{1}{2}", host, port, path);
+}
+
+std::string TestHttpsServer::ClientName(const httplib::Request& request) {
+    X509* certificate = request.ssl ? SSL_get1_peer_certificate(request.ssl) : nullptr;
+    if (!certificate)
+        return "nobody";
+    char name[256] = {};
+    X509_NAME_get_text_by_NID(X509_get_subject_name(certificate), NID_commonName, name, sizeof name);
+    X509_free(certificate);
+    return name;
 }

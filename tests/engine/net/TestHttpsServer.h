@@ -21,6 +21,9 @@ public:
 
     httplib::SSLServer routes;
 
+    /// The common name of the certificate that the request's client presented; "nobody" without one.
+    static std::string ClientName(const httplib::Request& request);
+
 private:
     int port = 0;
     std::thread thread;

@@ -11,22 +11,10 @@
 #include "tests/engine/net/TestHttpsServer.h"
 #include "tests/support/EngineTest.h"
 
-#include <openssl/ssl.h>
-
 #include <condition_variable>
 #include <filesystem>
 
 namespace {
-
-std::string ClientName(const httplib::Request& request) {
-    X509* certificate = request.ssl ? SSL_get1_peer_certificate(request.ssl) : nullptr;
-    if (!certificate)
-        return "nobody";
-    char name[256] = {};
-    X509_NAME_get_text_by_NID(X509_get_subject_name(certificate), NID_commonName, name, sizeof name);
-    X509_free(certificate);
-    return name;
-}
 
 /// Two servers on loopback, one of which demands a client certificate. Built before the engine and torn down
 /// after it, so that the servers stop with no connection open.
@@ -64,7 +52,7 @@ struct Servers {
             reply.set_content("late", "text/plain");
         });
         guarded.routes.Get("/who", [](const httplib::Request& request, httplib::Response& reply) {
-            reply.set_content(ClientName(request), "text/plain");
+            reply.set_content(TestHttpsServer::ClientName(request), "text/plain");
         });
         open.Start();
         guarded.Start();
