@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/java/InProcessJava.h"
+#include "tests/game/bridge/SdkDouble.h"
 
 #include <mutex>
 
 /// An account SDK registered with the in-process Java: it records the events it is given and answers the
 /// agreement query on the Java thread.
-class FakeSdk final : public InProcessObject {
+class FakeSdk final : public SdkDouble {
 public:
     struct Event {
         std::string name;
@@ -14,7 +14,7 @@ public:
         bool operator==(const Event&) const = default;
     };
 
-    FakeSdk() : InProcessObject("com.sdk.tavrel.VqdApi") {
+    FakeSdk() {
         Define("SSTrack", [this](const JavaArguments& arguments) { return Record(arguments); });
         Define("getAdSceneIdEcpm", [](const JavaArguments&) { return JavaValue(-1.0); });
         Define("getChannel", [](const JavaArguments&) { return JavaValue("store"); });
@@ -43,13 +43,7 @@ public:
     }
 
     /// Registers the SDK's entry class; the SDK lives as long as the returned handle.
-    static std::shared_ptr<FakeSdk> Attach() {
-        auto sdk = std::make_shared<FakeSdk>();
-        InProcessJava::Get().Register(
-            {.name = "com.sdk.tavrel.VqdApi",
-             .statics = {{"getInstance", [sdk](const JavaArguments&) { return JavaValue(JavaObject(sdk)); }}}});
-        return sdk;
-    }
+    static std::shared_ptr<FakeSdk> Attach() { return SdkDouble::Attach<FakeSdk>(); }
 
     std::vector<Event> Events() const {
         const std::lock_guard lock(mutex);

@@ -3,6 +3,7 @@
 #include "engine/java/InProcessJava.h"
 #include "game/bridge/SdkLocalCacal.h"
 #include "game/bridge/Ticker.h"
+#include "tests/game/bridge/SdkDouble.h"
 #include "tests/support/EngineTest.h"
 
 #include <atomic>
@@ -12,9 +13,9 @@ namespace {
 using SdkMainTest = EngineTest;
 
 /// An SDK that learns the eCPM on its third query.
-class EcpmSdk final : public InProcessObject {
+class EcpmSdk final : public SdkDouble {
 public:
-    EcpmSdk() : InProcessObject("com.sdk.tavrel.VqdApi") {
+    EcpmSdk() {
         Define("getAdSceneIdEcpm", [this](const JavaArguments&) { return JavaValue(++asked < 3 ? -1.0 : 8.5); });
     }
 
@@ -44,10 +45,7 @@ TEST_F(SdkMainTest, TwoStartsLeaveOneLoopThatRunsAtOnceAndThenEveryFiveSeconds) 
 }
 
 TEST_F(SdkMainTest, TheEcpmIsPolledUntilKnownThenCachedAndHandedOver) {
-    const auto sdk = std::make_shared<EcpmSdk>();
-    InProcessJava::Get().Register(
-        {.name = "com.sdk.tavrel.VqdApi",
-         .statics = {{"getInstance", [sdk](const JavaArguments&) { return JavaValue(JavaObject(sdk)); }}}});
+    const auto sdk = SdkDouble::Attach<EcpmSdk>();
     std::vector<double> heard;
     SdkMain::Instance().EcpmMonitor([&heard](double ecpm) { heard.push_back(ecpm); });
     EXPECT_EQ(sdk->asked, 1);
@@ -83,23 +81,15 @@ TEST(SdkMain, ErrorCodesAreClassified) {
 namespace {
 
 /// An SDK whose visitor login fails with the reason given.
-class RefusingSdk final : public InProcessObject {
+class RefusingSdk final : public SdkDouble {
 public:
-    RefusingSdk() : InProcessObject("com.sdk.tavrel.VqdApi") {
+    RefusingSdk() {
         Define("initSdk", [](const JavaArguments& a) { return Later(a.at(1), "onInitSuccess", {"ready"}); });
         Define("init3rdSdk", [](const JavaArguments& a) { return Later(a.at(1), "onInitSuccess", {"ready"}); });
         Define("touristLogin", [this](const JavaArguments& a) { return Later(a.at(0), "onFail", {reason.load()}); });
     }
 
     std::atomic<int> reason = 0;
-
-private:
-    static JavaValue Later(const JavaValue& answer, std::string method, JavaArguments arguments) {
-        const JavaObject target = answer.AsObject();
-        InProcessJava::Get().RunOnJavaThread(
-            [target, method, arguments] { JavaInterop::Get().Call(target, method, JavaType::Void, arguments); });
-        return {};
-    }
 };
 
 } // namespace
@@ -112,11 +102,8 @@ TEST_F(SdkMainTest, EachReasonOfAFailedVisitorLoginGivesItsCodeAndARefusalGivesN
         {ELoginFailStatus::Other, {ESdkLoginCode::Forbidden}},
         {ELoginFailStatus::DeviceForbidden, {ESdkLoginCode::DeviceForbidden}},
         {ELoginFailStatus::UserRefuse, {}}};
-    const auto sdk = std::make_shared<RefusingSdk>();
-    InProcessJava::Get().Register({.name = "org.lumbri.engine.GamePlayer", .fields = {{"currentActivity", {}}}});
-    InProcessJava::Get().Register(
-        {.name = "com.sdk.tavrel.VqdApi",
-         .statics = {{"getInstance", [sdk](const JavaArguments&) { return JavaValue(JavaObject(sdk)); }}}});
+    SdkDouble::RegisterActivity();
+    const auto sdk = SdkDouble::Attach<RefusingSdk>();
     for (const auto& [reason, expected] : cases) {
         sdk->reason = static_cast<int>(reason);
         std::vector<ESdkLoginCode> codes;

@@ -13,9 +13,9 @@
 namespace {
 
 /// An SDK whose WeChat login and withdrawal succeed or fail as the test says, answering on the Java thread.
-class WechatSdk final : public InProcessObject {
+class WechatSdk final : public SdkDouble {
 public:
-    WechatSdk() : InProcessObject("com.sdk.tavrel.VqdApi") {
+    WechatSdk() {
         Define("initSdk", [](const JavaArguments& a) { return Later(a.at(1), "onInitSuccess", {"ready"}); });
         Define("setWxLogin", [this](const JavaArguments& a) {
             return loginWorks ? Later(a.at(1), "onSuccess", {}) : Later(a.at(1), "onFail", {3});
@@ -42,29 +42,17 @@ public:
     bool withdrawalWorks = true;
     /// Called on the main thread only.
     std::vector<std::string> requests;
-
-private:
-    static JavaValue Later(const JavaValue& answer, std::string method, JavaArguments arguments) {
-        const JavaObject target = answer.AsObject();
-        InProcessJava::Get().RunOnJavaThread(
-            [target, method, arguments] { JavaInterop::Get().Call(target, method, JavaType::Void, arguments); });
-        return {};
-    }
 };
 
 class WithdrawControlTest : public ScreenTest<> {
 protected:
     WithdrawControlTest() {
-        InProcessJava::Get().Register(
-            {.name = "com.sdk.tavrel.VqdApi",
-             .statics = {{"getInstance", [this](const JavaArguments&) { return JavaValue(JavaObject(sdk)); }}}});
-        InProcessJava::Get().Register(
-            {.name = "org.lumbri.engine.GamePlayer", .fields = {{"currentActivity", JavaValue()}}});
+        SdkDouble::RegisterActivity();
         RiskControllerSdk::ZephRAndroidNative::Instance().InitEnvirment({});
         RunFrames(3);
     }
 
-    std::shared_ptr<WechatSdk> sdk = std::make_shared<WechatSdk>();
+    std::shared_ptr<WechatSdk> sdk = SdkDouble::Attach<WechatSdk>();
     WithdrawControl& control = WithdrawControl::Instance();
     std::vector<std::string> heard;
 };

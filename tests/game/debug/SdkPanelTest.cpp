@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "game/bridge/SecretMask.h"
 #include "game/debug/test.h"
+#include "tests/game/bridge/SdkDouble.h"
 #include "tests/support/EngineTest.h"
 
 #include <mutex>
@@ -10,11 +11,11 @@ namespace {
 
 /// The risk-control SDK's entry class as the panel reaches it: it records the calls it gets, answers the start
 /// and the real-name view on the Java thread, and gives a user with a secret token.
-class FakeRiskSdk final : public InProcessObject {
+class FakeRiskSdk final : public SdkDouble {
 public:
     int authenticationCode = 0;
 
-    FakeRiskSdk() : InProcessObject("com.sdk.tavrel.VqdApi") {
+    FakeRiskSdk() {
         for (const char* name : {"initRisk", "aboutUsViewShow", "feedbackViewShow", "setAntiAddictionView",
                                  "setTrackZT", "setWxLogin", "cancelAccountShow"})
             Define(name, [this, name](const JavaArguments&) { return Record(name); });
@@ -22,11 +23,11 @@ public:
             return Record("setTrackSS " + arguments.at(0).AsString() + "|" + arguments.at(1).AsString());
         });
         Define("initSdk", [this](const JavaArguments& arguments) {
-            Answer(arguments.at(1).AsObject(), "onInitSuccess", {"ready"});
+            Later(arguments.at(1), "onInitSuccess", {"ready"});
             return Record("initSdk");
         });
         Define("setAuthenticationView", [this](const JavaArguments& arguments) {
-            Answer(arguments.at(1).AsObject(), "AuthenticationSuccess", {static_cast<int32_t>(authenticationCode)});
+            Later(arguments.at(1), "AuthenticationSuccess", {static_cast<int32_t>(authenticationCode)});
             return Record("setAuthenticationView");
         });
         Define("getUser", [this](const JavaArguments&) {
@@ -36,14 +37,8 @@ public:
     }
 
     static std::shared_ptr<FakeRiskSdk> Attach() {
-        auto sdk = std::make_shared<FakeRiskSdk>();
-        InProcessJava& java = InProcessJava::Get();
-        java.Register({.name = "com.sdk.tavrel.VqdApi", .statics = {{"getInstance", [sdk](const JavaArguments&) {
-                                                                         return JavaValue(JavaObject(sdk));
-                                                                     }}}});
-        java.Register({.name = "org.lumbri.engine.GamePlayer",
-                       .fields = {{"currentActivity", JavaValue(JavaInterop::Get().NewJsonObject())}}});
-        return sdk;
+        RegisterActivity(JavaInterop::Get().NewJsonObject());
+        return SdkDouble::Attach<FakeRiskSdk>();
     }
 
     std::vector<std::string> Calls() {
@@ -56,11 +51,6 @@ private:
         const std::lock_guard lock(mutex);
         calls.push_back(std::move(call));
         return {};
-    }
-
-    static void Answer(JavaObject callback, std::string method, JavaArguments arguments) {
-        InProcessJava::Get().RunOnJavaThread(
-            [callback, method, arguments] { JavaInterop::Get().Call(callback, method, JavaType::Void, arguments); });
     }
 
     std::mutex mutex;
