@@ -2,6 +2,7 @@
 #include "tests/journeys/RewardJourney.h"
 
 #include "engine/base/Format.h"
+#include "sandbox/backend/Economy.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +20,9 @@ struct AdClaim {
 const AdClaim redBag{"RedBag", 3, {"costoms", "Open_btn"}, "red bag"};
 const AdClaim surprise{"SurpriseRedPacket", 5, {"Open_btn"}, "surprise red packet"};
 const AdClaim dailyRedPacket{"DailyRedPacket", 3, {"btn_DayRewad"}, "daily red packet"};
-const AdClaim levelReward{"LevelReward", 3, {"btn_Level", "btn_GetRewad", "btn_reward"}, "level task 1"};
+// The page's hidden row template also holds a claim button, so the tap names the first row of the list.
+const AdClaim levelReward{
+    "LevelReward", 3, {"btn_Level", "parent/levelRewadItem/btn_GetRewad", "btn_reward"}, "level task 1"};
 const AdClaim advancedChest{"AdvancedChest", 3, {"btn_DayBox", "higherBoxDraw_btn"}, "daily chest"};
 
 constexpr int64_t goldOpensAt = 5;
@@ -68,9 +71,10 @@ protected:
         ExpectTheBalancesOnTop();
     }
 
+    /// The bar on top writes the cash with two decimals.
     void ExpectTheBalancesOnTop() {
         const std::vector<SandboxEntry> all = Entries();
-        EXPECT_EQ(TextOf("btn_TopRed/Txt_Money"), YuanText(Sum(all, "cash")) + "元");
+        EXPECT_EQ(TextOf("btn_TopRed/Txt_Money"), ToFixed(ToYuan(Sum(all, "cash")), 2) + "元");
         if (const std::optional<std::string> gold = TextOf("btn_TopDraw/Txt_Gold")) {
             EXPECT_EQ(*gold, std::to_string(Sum(all, "gold")));
         }

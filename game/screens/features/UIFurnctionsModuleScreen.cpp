@@ -109,7 +109,13 @@ void UIFurnctionsModuleScreen::OnDayTask(const DayTaskData& data) {
         hub->UpdateTaskStage(claimable);
 }
 
+// A refused state says nothing of the packets left, so it leaves the entry as it was.
 void UIFurnctionsModuleScreen::OnDayRedStage(const DayRedStageData& data) {
+    if (data.status != 200) {
+        Log::Warning("The daily red packet's state was refused with status {0}", data.status);
+        return;
+    }
+    isDayInfoKnown = true;
     reward = data.data.reward;
     if (data.data.remain_times == 0)
         UpdateDayInfo(0, 0);
@@ -122,7 +128,13 @@ void UIFurnctionsModuleScreen::Update() {
     m_Ctrl->DayBoxLightBg->transform.Rotate(Vec3(0, 0, 0.2f));
 }
 
+// Before the daily state has arrived the count is not known: the tap asks for it and goes on once it is there,
+// rather than calling the packets used up.
 void UIFurnctionsModuleScreen::OnDayRewad() {
+    if (!isDayInfoKnown) {
+        AskDayInfoThenClaim();
+        return;
+    }
     if (remain_times <= 0) {
         UITools::OpenUIFlapScreen("今日次数已用完");
         return;
@@ -130,9 +142,25 @@ void UIFurnctionsModuleScreen::OnDayRewad() {
     ShowAd();
 }
 
+// A second tap while the state is on its way asks nothing more; a failed request lets the next tap ask again.
+void UIFurnctionsModuleScreen::AskDayInfoThenClaim() {
+    if (isDayInfoAsked)
+        return;
+    isDayInfoAsked = true;
+    Log::Info("The daily red packet's state has not arrived; it is asked for before the claim");
+    NetTool::GetAsync<DayRedStageData>(NetToolConst::GET_DAYREDSTAGE, Weak([this](const DayRedStageData& state) {
+                                           isDayInfoAsked = false;
+                                           OnDayRedStage(state);
+                                           if (isDayInfoKnown)
+                                               OnDayRewad();
+                                       }),
+                                       Weak([this](const std::string&) { isDayInfoAsked = false; }));
+}
+
 void UIFurnctionsModuleScreen::ShowAd() {
     TaAPIHelper::Track(SdkEventConst::DAILY_REPACK_CLICK,
-                       {{"redpack_reward", reward}, {"reward_counts", static_cast<int32_t>(remain_times)}});
+                       {{"redpack_reward", GameDataManager::Instance().Userdata.reward},
+                        {"reward_counts", static_cast<int32_t>(remain_times)}});
     AdPlayManger::Instance().LoadAndShow(dailyRedAd, Strong([this] { Receive(); }));
 }
 
@@ -153,7 +181,7 @@ void UIFurnctionsModuleScreen::Receive() {
 void UIFurnctionsModuleScreen::ShowAdCallBack(const std::string& rewardText, const DayRedData& reply) {
     TaAPIHelper::Track(SdkEventConst::DAILY_REPACK_REWARD,
                        {{"redpack_reward", rewardText}, {"reward_counts", static_cast<int32_t>(remain_times)}});
-    const std::optional<float> gain = reply.Gain(reward);
+    const std::optional<float> gain = reply.Gain(GameDataManager::Instance().Userdata.reward);
     if (!gain)
         return;
     RedBagGoldAni::LoadGetTipPanel(2, *gain, 0);

@@ -71,7 +71,8 @@ public:
     /// Plays the rewarded ad of the daily red packet, whose completion claims it.
     void ShowAd();
 
-    /// Grants a claim whose reply succeeded: `reward` is the balance after it, as text.
+    /// Grants a claim whose reply succeeded: `reward` is the balance after it, as text. The pop-up shows the
+    /// packet: that balance less the player record's balance before the claim.
     void ShowAdCallBack(const std::string& reward, const DayRedData& reply);
 
     /// Turns the glows a little.
@@ -91,9 +92,18 @@ private:
     void OnLevel();
     void Receive();
 
+    /// Asks for the daily state, and claims once it has arrived.
+    void AskDayInfoThenClaim();
+
     Ref<UIFurnctionsModuleCtrl> m_Ctrl;
     std::shared_ptr<Scheduler> glowTimer;
 
-    /// The player's balance in yuan from the last daily state.
+    /// The packet's amount in yuan from the last daily state.
     double reward = 0;
+
+    /// Whether a daily state has arrived, so that `remain_times` is the backend's count and not the default.
+    bool isDayInfoKnown = false;
+
+    /// Whether a tap has asked for the daily state and its answer is still on the way.
+    bool isDayInfoAsked = false;
 };

@@ -1,6 +1,7 @@
 #include "game/screens/levelreward/LevelRewadItem.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/SdkEventConst.h"
 #include "game/bridge/SdkLocalCacal.h"
@@ -8,7 +9,7 @@
 #include "game/bridge/TouristLoginJsonData.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/backend/NetTool.h"
-#include "game/core/backend/NullData.h"
+#include "game/core/backend/NetToolConst.h"
 #include "game/screens/levelreward/LevelTaskData.h"
 #include "game/screens/levelreward/RewardLevelsPanel.h"
 #include "game/screens/reward/RedpackRewardPanelScreen.h"
@@ -97,14 +98,26 @@ void LevelRewadItem::ClaimLevelTask(bool isPaid, int taskId, int reward) {
     if (!isPaid)
         return;
     Bury_Post(taskId, reward);
+    NetTool::PostAsync<LevelTaskData, LevelTaskClaimData>(
+        NetToolConst::LEVELREWARDITEMPOST, LevelTaskData{.level_task_id = taskId},
+        [taskId](const LevelTaskClaimData& reply) {
+            if (reply.IsGranted())
+                OnClaimed();
+            else
+                OnRefused(taskId, Format("status {0}", reply.status));
+        },
+        [taskId](const std::string& reason) { OnRefused(taskId, reason); });
+}
+
+void LevelRewadItem::OnClaimed() {
     if (const auto page = GameUIManager::Instance().GetUI<RewardLevelsPanel>())
         page->ShowFlyAni();
-    // The page asks again once the claim is answered, so that the claimed row no longer reads as claimable.
-    NetTool::PostAsync<LevelTaskData, NullData>(
-        "/murn_toka/level_tasks", LevelTaskData{.level_task_id = taskId},
-        [](const NullData&) {
-            if (const auto page = GameUIManager::Instance().GetUI<RewardLevelsPanel>())
-                page->RefreshData();
-        },
-        nullptr);
+}
+
+// A refused or lost claim flies no cash; an open page still asks for its data again, so that its rows are the
+// backend's.
+void LevelRewadItem::OnRefused(int taskId, const std::string& reason) {
+    Log::Warning("The claim of level task {0} was refused: {1}", taskId, reason);
+    if (const auto page = GameUIManager::Instance().GetUI<RewardLevelsPanel>())
+        page->RefreshData();
 }

@@ -47,9 +47,12 @@ public:
     void Bury_Post();
 
     /// The reward pop-up's answer, which may come after the row and its page have closed: a paid ad tracks the
-    /// claim, lets an open page fly its cash and ask for its data again, then posts the claim.
+    /// claim and posts it. Once the backend has granted it, an open page flies its cash and asks for its data
+    /// again.
     static void ClaimLevelTask(bool isPaid, int taskId, int reward);
 
 private:
     static void Bury_Post(int taskId, int reward);
+    static void OnClaimed();
+    static void OnRefused(int taskId, const std::string& reason);
 };

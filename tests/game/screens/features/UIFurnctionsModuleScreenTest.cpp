@@ -23,6 +23,8 @@
 #include "tests/game/screens/ClaimBackend.h"
 #include "tests/game/screens/ToastTexts.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::string claimPath = NetToolConst::GET_DAYRED;
@@ -110,15 +112,18 @@ TEST_F(UIFurnctionsModuleScreenTest, WithNoClaimLeftTheEntryRestsAndATapOnlyToas
     EXPECT_TRUE(Events().empty());
 }
 
-TEST_F(UIFurnctionsModuleScreenTest, ACompletedAdClaimsTheDailyRedPacketAndShowsTheGain) {
+// The pop-up shows the packet: the balance after the claim less the player record's balance before it, also for
+// a fresh player whose balance was 0.
+TEST_F(UIFurnctionsModuleScreenTest, ACompletedAdClaimsTheDailyRedPacketAndShowsThePacket) {
     GameDataManager::Instance().Userdata.stage_num = 3;
     Open();
-    DayState(3, 1.2);
+    DayState(3, 0.05);
     EXPECT_EQ(view->Txt_DayCount->text, "3/10");
-    EXPECT_EQ(view->Txt_DayRewad->text, "1.2<size= 14>元</size>");
+    EXPECT_EQ(view->Txt_DayRewad->text, "0.05<size= 14>元</size>");
     EXPECT_FLOAT_EQ(view->Slider->Value(), 3);
     EXPECT_FALSE(view->obj_RestTip->ActiveSelf());
 
+    GameDataManager::Instance().Userdata.reward = 1.2;
     Tap(view->btn_DayRewad);
     Settle();
     EXPECT_TRUE(Bodies().empty()) << "nothing is claimed before the ad has completed";
@@ -129,12 +134,53 @@ TEST_F(UIFurnctionsModuleScreenTest, ACompletedAdClaimsTheDailyRedPacketAndShows
     const Json body = Json::Parse(Bodies()[0]);
     EXPECT_FALSE(body["st"].ToString().empty());
     EXPECT_EQ(body["stage_num"].ToString(), "0");
-    const auto popUp = manager.GetUI<AcquirePanelScreen>();
+    auto popUp = manager.GetUI<AcquirePanelScreen>();
     ASSERT_TRUE(popUp);
     EXPECT_EQ(popUp->View<AcquirePanelCtrl>()->Red_txt->text, "+0.05");
     EXPECT_THAT(Events(), testing::ElementsAre(R"(daily_repack_click {"redpack_reward":1.2,"reward_counts":3})",
                                                R"(daily_repack_reward {"redpack_reward":"1.25","reward_counts":3})"));
     EXPECT_THAT(Requests(), testing::Contains("POST " + NetToolConst::GET_USERDATA));
+
+    manager.CloseUI<AcquirePanelScreen>();
+    Settle();
+    GameDataManager::Instance().Userdata.reward = 0;
+    Answer(claimPath, R"({"status":200,"data":{"reward":"0.05"}})");
+    Tap(view->btn_DayRewad);
+    RunFrames(4);
+    CompleteAd();
+    Settle();
+    popUp = manager.GetUI<AcquirePanelScreen>();
+    ASSERT_TRUE(popUp);
+    EXPECT_TRUE(popUp->View<AcquirePanelCtrl>()->obj_Red->ActiveSelf()) << "a fresh player sees the packet";
+    EXPECT_EQ(popUp->View<AcquirePanelCtrl>()->Red_txt->text, "+0.05");
+}
+
+// Until the daily state has arrived the count is unknown: a tap asks for it and claims once it is there, and calls
+// the packets used up only when the state says so.
+TEST_F(UIFurnctionsModuleScreenTest, ATapBeforeTheDailyStateHasArrivedAsksForItFirst) {
+    GameDataManager::Instance().Userdata.stage_num = 3;
+    const std::string statePath = NetToolConst::GET_DAYREDSTAGE;
+    const struct {
+        std::string state;
+        int adsShown;
+        std::vector<std::string> toasts;
+    } cases[] = {{R"({"status":500})", 0, {}},
+                 {R"({"status":200,"data":{"remain_times":2,"reward":0.05}})", 1, {}},
+                 {R"({"status":200,"data":{"remain_times":0,"reward":0.05}})", 0, {"今日次数已用完"}}};
+    for (const auto& [state, adsShown, toasts] : cases) {
+        SCOPED_TRACE(state);
+        manager.CloseUI<UIFurnctionsModuleScreen>();
+        RunFrames(2);
+        Open();
+        Answer(statePath, state);
+        const auto asked = std::ranges::count(Requests(), "GET " + statePath);
+        const auto shown = std::ranges::count(ads->Calls(), "showRewardAd reward-107");
+        Tap(view->btn_DayRewad);
+        Settle();
+        EXPECT_EQ(std::ranges::count(Requests(), "GET " + statePath), asked + 1);
+        EXPECT_EQ(std::ranges::count(ads->Calls(), "showRewardAd reward-107"), shown + adsShown);
+        EXPECT_THAT(ToastTexts(), testing::ElementsAreArray(toasts));
+    }
 }
 
 TEST_F(UIFurnctionsModuleScreenTest, AClaimThatFailsOrLacksItsDataShowsNoReward) {

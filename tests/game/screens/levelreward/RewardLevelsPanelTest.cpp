@@ -58,7 +58,9 @@ TEST_F(RewardLevelsPanelTest, ARowInitialisedAgainAnswersATapOnce) {
     EXPECT_EQ(Asked()->reward_PanelType, Reward_PanelType::levelRewardPanel);
 }
 
-TEST_F(RewardLevelsPanelTest, APaidClaimIsPostedAndTheRowReadsClaimedOnceAnswered) {
+// The cash flies only once the backend has granted the claim; a refused claim flies nothing, and the page asks
+// again either way so that its rows are the backend's.
+TEST_F(RewardLevelsPanelTest, APaidClaimIsPostedAndFliesItsCashOnlyOnceGranted) {
     const Ref<RewardLevelsPanelCtrl> page = OpenPage();
     Tap(Row(0)->btn_GetRewad->Object());
     ASSERT_TRUE(Asked());
@@ -67,10 +69,20 @@ TEST_F(RewardLevelsPanelTest, APaidClaimIsPostedAndTheRowReadsClaimedOnceAnswere
     Settle();
     EXPECT_TRUE(requests.Take().empty()) << "an ad that did not pay claims nothing";
     answer(true);
+    EXPECT_EQ(FlyingRed(), 0) << "nothing flies before the backend has answered";
     Settle();
-    EXPECT_THAT(requests.Take(), testing::ElementsAre("GET /elimination/level_tasks", "POST /murn_toka/level_tasks",
-                                                      "GET /elimination/level_tasks"));
+    EXPECT_THAT(requests.Take(), testing::ElementsAre("POST /murn_toka/level_tasks", "GET /elimination/level_tasks"));
+    EXPECT_GT(FlyingRed(), 0);
     EXPECT_EQ(Row(0)->Txt_btn->text, "已领取");
+    EXPECT_EQ(page->curMoney->text, "￥1");
+    RunFrames(180);
+    ASSERT_EQ(FlyingRed(), 0);
+
+    answer(true);
+    Settle();
+    EXPECT_EQ(log.Count("was refused"), 1);
+    EXPECT_THAT(requests.Take(), testing::ElementsAre("POST /murn_toka/level_tasks", "GET /elimination/level_tasks"));
+    EXPECT_EQ(FlyingRed(), 0) << "a refused claim flies no cash";
     EXPECT_EQ(page->curMoney->text, "￥1");
 }
 
