@@ -90,7 +90,9 @@ Economy Read(const Json& json) {
     });
     economy.autoLimitTime = Int(json["auto_withdraw"], "limit_time");
     const Json& luck = json["lucky_draw"];
-    economy.luckyDraw = {Int(luck, "every_stages"), Int(luck, "withdraw_id"), Money(luck, "amount")};
+    economy.luckyDraw = {Int(luck, "every_stages"), Rows<Economy::LuckyPrize>(luck, "prizes", [](const Json& row) {
+                             return Economy::LuckyPrize{Int(row, "withdraw_id"), Money(row, "amount")};
+                         })};
     if (economy.luckyDraw.everyStages <= 0)
         throw JsonError("the lucky draw's every_stages must be above 0");
     economy.gold = Rows<Economy::GoldRow>(json["golden"], "ladder", [](const Json& row) {

@@ -53,8 +53,14 @@ struct Economy {
         int64_t id = 0, amount = 0, redeemLevel = 0;
         std::string ecpmArea;
     };
+    /// A transfer on the lucky wheel: the withdrawal id that the game sends for the field drawn, and what it
+    /// pays.
+    struct LuckyPrize {
+        int64_t withdrawId = 0, amount = 0;
+    };
     struct LuckyDraw {
-        int64_t everyStages = 0, withdrawId = 0, amount = 0;
+        int64_t everyStages = 0;
+        std::vector<LuckyPrize> prizes;
     };
     struct GoldRow {
         int64_t levelId = 0, exchangeId = 0, goldExchange = 1, goldCountLimit = 0, goldLevelLimit = 0;

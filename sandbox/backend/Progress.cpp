@@ -26,7 +26,9 @@ Json PlayerRecord(const Session& session) {
 }
 
 LuckyDrawState LuckyDrawOf(const Session& session) {
-    const int64_t settled = WithdrawalsOf(session, "luck_withdraw", session.Rules().luckyDraw.withdrawId);
+    int64_t settled = 0;
+    for (const Withdrawal& withdrawal : session.Books().Withdrawals(session.uid))
+        settled += withdrawal.type == "luck_withdraw";
     const int64_t awardStage = (settled + 1) * session.Rules().luckyDraw.everyStages + 1;
     return {awardStage, session.player.stage >= awardStage};
 }

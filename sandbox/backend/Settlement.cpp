@@ -4,6 +4,8 @@
 #include "sandbox/backend/Progress.h"
 #include "sandbox/backend/Refusal.h"
 
+#include <algorithm>
+
 namespace {
 
 Withdrawal Record(Session& session, int64_t withdrawId, const std::string& type, Pot pot, int64_t amount,
@@ -61,12 +63,17 @@ Withdrawal SettleAuto(Session& session, int64_t withdrawId) {
     return Record(session, tier->id, "auto_withdraw", Pot::Cash, tier->amount, tier->amount);
 }
 
-// The lucky draw's transfer is a prize: it is paid out without taking from the balance.
+// The lucky draw's transfer is a prize: it is paid out without taking from the balance. The game names the field
+// drawn; what that field pays is the backend's to say.
 Withdrawal SettleLuck(Session& session, int64_t withdrawId) {
-    const auto& luck = session.Rules().luckyDraw;
-    Session::Require(withdrawId == luck.withdrawId, Format("There is no lucky withdrawal {0}", withdrawId));
+    const auto& prizes = session.Rules().luckyDraw.prizes;
+    const auto prize = std::find_if(prizes.begin(), prizes.end(), [withdrawId](const Economy::LuckyPrize& each) {
+        return each.withdrawId == withdrawId;
+    });
+    if (prize == prizes.end())
+        throw Refusal(409, Format("There is no lucky withdrawal {0}", withdrawId));
     Session::Require(LuckyDrawOf(session).due, "No lucky draw is due");
-    return Record(session, luck.withdrawId, "luck_withdraw", Pot::Cash, 0, luck.amount);
+    return Record(session, withdrawId, "luck_withdraw", Pot::Cash, 0, prize->amount);
 }
 
 Withdrawal SettleGold(Session& session, int64_t withdrawId) {

@@ -29,7 +29,7 @@ void RewardJourney::StartAt(int64_t stage, int64_t cash, int64_t gold, std::stri
         if (gold)
             ledger.Credit(uid, Pot::Gold, gold, "earlier play", 0);
     }
-    Launch("main", std::move(settings));
+    Launch("main", std::move(settings), seed);
 }
 
 std::vector<SandboxEntry> RewardJourney::EntriesSince(size_t from) {

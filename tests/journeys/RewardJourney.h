@@ -21,6 +21,9 @@ protected:
     /// the board at the start.
     bool hasTakenTheSurprise = false;
 
+    /// The engine's seed for the run, which decides among other things what the lucky wheel draws.
+    int seed = 7;
+
     /// The ledger's entries for the player.
     std::vector<SandboxEntry> Entries() { return Game().Sandbox()->Entries(uid); }
 

@@ -155,6 +155,30 @@ TEST_F(SandboxBackendTest, SettlesOnlyWithdrawalsThatAreDue) {
     EXPECT_EQ(logs.body["data"].AsArray()[0]["amount"].AsString(), "0.3");
 }
 
+// Each transfer field of the lucky wheel pays its own amount, once per draw that is due, and never from the
+// balance; a field that is not a transfer pays nothing.
+TEST_F(SandboxBackendTest, ALuckyTransferPaysTheFieldItNames) {
+    LogIn();
+    EXPECT_FALSE(backend.Withdraw(uid, 6, "luck_withdraw").settled) << "no draw is due before stage 5";
+    for (int stage = 1; stage <= 4; ++stage)
+        ASSERT_EQ(PassStage().httpStatus, 200);
+    const int64_t balance = backend.Balance(uid);
+    for (const int64_t refused : {0, 1, 2, 7})
+        EXPECT_FALSE(backend.Withdraw(uid, refused, "luck_withdraw").settled) << refused;
+
+    const auto fifty = backend.Withdraw(uid, 6, "luck_withdraw");
+    ASSERT_TRUE(fifty.settled) << fifty.message;
+    EXPECT_EQ(fifty.withdrawal.paid, 50000);
+    EXPECT_FALSE(backend.Withdraw(uid, 4, "luck_withdraw").settled) << "the next draw is due at stage 9";
+    for (int stage = 5; stage <= 8; ++stage)
+        ASSERT_EQ(PassStage().httpStatus, 200);
+    const int64_t passed = backend.Balance(uid) - balance;
+    const auto half = backend.Withdraw(uid, 4, "luck_withdraw");
+    ASSERT_TRUE(half.settled) << half.message;
+    EXPECT_EQ(half.withdrawal.paid, 500);
+    EXPECT_EQ(backend.Balance(uid), balance + passed) << "a prize is not taken from the balance";
+}
+
 TEST_F(SandboxBackendTest, KeepsProgressAcrossARestart) {
     LogIn();
     for (int stage = 1; stage <= 5; ++stage)

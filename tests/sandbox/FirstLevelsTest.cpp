@@ -72,7 +72,7 @@ TEST_F(FirstLevelsTest, EveryWithdrawalCanBeReachedByPlaying) {
     EXPECT_TRUE(Get("/murn_toka/luck_packet").body["data"]["is_luck"].AsBool());
     PlayTo(5);
     EXPECT_TRUE(Post("/murn_toka/luck_draw/luck_draw", Json::Object{}).body["data"]["state"].AsBool());
-    Withdraws(0, "luck_withdraw");
+    Withdraws(6, "luck_withdraw");
 
     // The fresh-player tier is met at the tutorial's withdrawal step without a single clear reward.
     PlayTo(6);

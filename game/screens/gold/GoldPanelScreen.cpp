@@ -29,6 +29,9 @@ constexpr int exitGateAd = 106;
 constexpr int exitInterstitialAd = 308;
 constexpr int withdrawVideoAd = 111;
 
+// Rows that the player's stage has not reached yet are shown only in the first four places of the ladder.
+constexpr size_t shownAhead = 4;
+
 const PlayerGameData& Player() {
     return GameDataManager::Instance().Userdata;
 }
@@ -65,7 +68,7 @@ void GoldPanelScreen::ShowLadder(const GoldDataRoot& root) {
     for (size_t i = 0; i < root.data.size(); ++i) {
         const GoldDataRoot::GoldDataItem& row = root.data[i];
         const bool reached = stage >= row.level_id;
-        if (i < widgets.size() && widgets[i])
+        if (i < widgets.size() && widgets[i] && (reached || i < shownAhead))
             widgets[i]->Init(row.level_id, row.gold_exchange, reached);
         if (reached)
             Init(row.exchange_id, row.gold_exchange, row.gold_level_limit, row.gold_count_limit);

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-/// A draw of the lucky wheel, carried from the draw to the spin. A draw made on the client has no withdrawal id.
+/// A draw of the lucky wheel, carried from the draw to the spin and on to the prize. `withdraw_id` is the
+/// withdrawal that a transfer prize asks the backend for; a draw made on the client uses the field's `draw_id`.
 class LotteryData {
 public:
     struct LotteryInfo {

@@ -112,6 +112,8 @@ void LotteryPanelScreen::StartLotteryBtnClick() {
         Weak([this] { AdPlayManger::Instance().LoadAndShow(rewardedAd, Weak([this] { GetLotteryData(); })); }));
 }
 
+// The drawn field's id is also the withdrawal that a transfer asks for: the backend pays the amount of that field,
+// so the transfer is always the prize that the wheel stops on.
 void LotteryPanelScreen::GetLotteryData() {
     const int r = Random::Get().Range(1, 7);
     const auto& row = datalist.at(static_cast<size_t>(r - 1));
@@ -119,6 +121,7 @@ void LotteryPanelScreen::GetLotteryData() {
     draw.data.draw_id = r;
     draw.data.gift_type = row.gift_type;
     draw.data.reward = static_cast<double>(row.gift_count);
+    draw.data.withdraw_id = r;
     Game::EventManager::OnLotteryEvent.BroadcastMessage(draw);
 }
 

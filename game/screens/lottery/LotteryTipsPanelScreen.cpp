@@ -15,10 +15,11 @@ void LotteryTipsPanelScreen::OnLoadSuccessed() {
     mCtrl->WithDraw_btn->onClick.AddListener({this, &LotteryTipsPanelScreen::WithDraw});
 }
 
+// Opened without its parameter, the page offers nothing.
 void LotteryTipsPanelScreen::UpdatePanel() {
     mCtrl->Moneny_txt->text =
         Format(R"(<color="#2C416E">可提现</color><color="#FF0000">{0}</color><color="#2C416E">元</color>)",
-               mParam->nWithDrawMoneny);
+               mParam ? mParam->nWithDrawMoneny : 0.0);
     mCtrl->Reward_txt->text = Format("{0}元", GameDataManager::Instance().Userdata.reward);
 }
 

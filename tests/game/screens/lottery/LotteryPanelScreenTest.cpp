@@ -10,6 +10,7 @@
 #include "tests/game/bridge/FakeSdk.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     void Draw(int draw_id) {
         const auto row = LotteryPanelScreen::PrizeTable().at(static_cast<size_t>(draw_id - 1));
         LotteryData draw;
-        draw.data = {draw_id, row.gift_type, static_cast<double>(row.gift_count), 0};
+        draw.data = {draw_id, row.gift_type, static_cast<double>(row.gift_count), draw_id};
         Game::EventManager::OnLotteryEvent.BroadcastMessage(draw);
     }
 
@@ -96,6 +97,31 @@ TEST_F(LotteryPanelScreenTest, ATransferPrizeAsksForTheWithdrawalOfItsAmount) {
     EXPECT_FALSE(manager.IsHasUI<LotteryPanelScreen>());
 }
 
+// Each draw carries the field's own prize and names that field as the withdrawal, so that the backend pays the
+// field the wheel stops on.
+TEST_F(LotteryPanelScreenTest, ADrawCarriesItsFieldsPrizeAndWithdrawal) {
+    // The wheel itself would spin on each draw; only the draws are looked at here.
+    manager.CloseUI<LotteryPanelScreen>();
+    const auto table = LotteryPanelScreen::PrizeTable();
+    std::vector<LotteryData::LotteryInfo> draws;
+    const EventHelper listener =
+        Game::EventManager::OnLotteryEvent.Register([&draws](const LotteryData& draw) { draws.push_back(draw.data); });
+    for (int i = 0; i < 60; ++i)
+        wheel->GetLotteryData();
+    listener.Resease();
+    std::set<int> seen;
+    for (const LotteryData::LotteryInfo& draw : draws) {
+        ASSERT_GE(draw.draw_id, 1);
+        ASSERT_LE(draw.draw_id, 6);
+        const auto& row = table[static_cast<size_t>(draw.draw_id - 1)];
+        EXPECT_EQ(draw.gift_type, row.gift_type);
+        EXPECT_EQ(draw.reward, static_cast<double>(row.gift_count));
+        EXPECT_EQ(draw.withdraw_id, draw.draw_id);
+        seen.insert(draw.draw_id);
+    }
+    EXPECT_EQ(seen.size(), 6u) << "every field can be drawn";
+}
+
 TEST_F(LotteryPanelScreenTest, AFreeDrawFromTheStartButtonSpinsAtOnce) {
     Tap(view->btn_Start->Object());
     EXPECT_FALSE(view->btn_Start->IsInteractable());
@@ -135,6 +161,20 @@ TEST_F(LuckyWheelPanelScreenTest, TheHighlightRunsFortyQuickStepsThenSlowsOntoTh
     EXPECT_EQ(wheel->Steps(), 47);
     const Vec3 at = view->img_selected->Object().transform.Position() - view->itemsTrans[7]->transform.Position();
     EXPECT_LT(std::abs(at.x) + std::abs(at.y), 0.01f);
+}
+
+} // namespace
+
+namespace {
+
+class LotteryTipsPanelScreenTest : public ScreenTest<> {};
+
+TEST_F(LotteryTipsPanelScreenTest, OpenedWithoutItsAmountThePageOffersNothing) {
+    manager.OpenUI<LotteryTipsPanelScreen>();
+    RunFrames(30);
+    const auto tips = manager.GetUI<LotteryTipsPanelScreen>();
+    ASSERT_TRUE(tips);
+    EXPECT_THAT(tips->View<LotteryTipsPanelCtrl>()->Moneny_txt->text, testing::HasSubstr(R"("#FF0000">0</color>)"));
 }
 
 } // namespace
