@@ -44,14 +44,16 @@ public:
     /// The nearest enabled canvas on the object or above it; null when there is none.
     static Canvas* Of(const SceneObject& object);
 
+    /// Puts a screen-space root canvas in front of its camera and sizes it to the display. It runs on enabling
+    /// and after every frame's updates; a caller that has just given the canvas another camera runs it at once,
+    /// so that taps in the same frame meet the canvas where it is drawn.
+    void Place();
+
 protected:
     void OnEnable() override;
     void LateUpdate() override;
 
 private:
-    /// Puts a screen-space root canvas in front of its camera and sizes it to the display.
-    void Place();
-
     Canvas* ParentCanvas() const;
 
     float scaleFactor = 1;

@@ -96,8 +96,10 @@ JavaValue SandboxAdService::Show(SandboxAdKind kind, const JavaArguments& argume
     const Ref<SandboxAdCard> card = root ? root->GetComponent<SandboxAdCard>() : nullptr;
     if (!card)
         throw JavaThrowable("java.lang.IllegalStateException", Format("the card of ad {0} cannot be drawn", adId));
-    if (const Ref<Canvas> canvas = root->GetComponent<Canvas>())
+    if (const Ref<Canvas> canvas = root->GetComponent<Canvas>()) {
         canvas->worldCamera = SandboxCard::UiCamera();
+        canvas->Place();
+    }
     if (kind == SandboxAdKind::Feed) {
         const Rect area{static_cast<float>(arguments[1].AsInt()), static_cast<float>(arguments[2].AsInt()),
                         static_cast<float>(arguments[3].AsInt()), static_cast<float>(arguments[4].AsInt())};

@@ -40,6 +40,8 @@ void SandboxCard::Show(const std::string& address, Action<> onConfirm, Action<> 
         return;
     }
     canvas->worldCamera = UiCamera();
+    // Enabled in front of the main camera, the card would take taps off the screen until the frame's end.
+    canvas->Place();
     Bind(card, "btn_SandboxConfirm", onConfirm);
     Bind(card, "btn_SandboxClose", onClose);
 }

@@ -81,6 +81,25 @@ TEST_F(SandboxViewsTest, TheWechatCardBindsTheAccountAndHandsOutTheBackendsAvata
               backend.AvatarUrl());
 }
 
+// A player, or a script, may tap the card in the frame that shows it: the card stands where it is drawn at
+// once, not in front of the board's camera until the frame ends.
+TEST_F(SandboxViewsTest, ACardTakesATapInTheFrameThatShowsIt) {
+    const Ref<SceneObject> eye = SceneObject::Create("Board camera");
+    eye->tag = "MainCamera";
+    eye->transform.SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>();
+    RunFrames(1);
+    WithdrawControl::Instance().WechatLogin([this] { heard.emplace_back("ok"); }, [this] { heard.emplace_back("no"); });
+    Ref<Button> confirm;
+    for (const Ref<Button>& button : Scene::Get().FindAll<Button>())
+        if (button->Object().name == "btn_SandboxConfirm")
+            confirm = button;
+    ASSERT_TRUE(confirm) << "the card is shown at the call";
+    Tap(confirm);
+    RunFrames(10);
+    EXPECT_THAT(heard, testing::ElementsAre("ok"));
+}
+
 TEST_F(SandboxViewsTest, ClosingACardAnswersNoAndAConfirmedCancellationStartsANewAccount) {
     std::vector<bool> answers;
     RiskControllerSdk::ZephRAndroidNative::Instance().CancelAccountShow([&answers](bool ok) { answers.push_back(ok); });

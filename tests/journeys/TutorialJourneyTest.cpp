@@ -4,6 +4,7 @@
 #include "tests/journeys/JourneyFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -30,6 +31,16 @@ protected:
     }
 
     bool IsOpen(const std::string& screen) { return Screens().contains(screen); }
+
+    /// The rectangle of that object in pixels, {x, y, width, height} from the top left; zeros when it has none.
+    std::array<double, 4> RectOf(const std::string& name) {
+        const std::optional<Json> object = Find(name);
+        const Json* rect = object ? object->Find("rect") : nullptr;
+        if (!rect)
+            return {};
+        const Json::Array& values = rect->AsArray();
+        return {values[0].AsDouble(), values[1].AsDouble(), values[2].AsDouble(), values[3].AsDouble()};
+    }
 
     /// Taps the guide's catcher, which lies over the step's target.
     void TapTarget() {
@@ -130,6 +141,14 @@ void TutorialJourneyTest::WalkToTheChest(bool killAtEachStep) {
     Run("wait 1.5");
     EXPECT_TRUE(Done(101));
     ASSERT_TRUE(CanTap("obj_Parent/CubeItem")) << "the clear step shows copies of the group";
+    const auto tip = RectOf("GuidePanel/obj_GuideTips");
+    const auto strip = RectOf("MainPanel/scoreStrip");
+    EXPECT_GT(tip[3], 0);
+    EXPECT_LE(tip[1] + tip[3], strip[1]) << "the clear step's tip lies above the level row";
+    // A tile of the hint group may be pulsing; the smallest stands at rest.
+    const std::vector<Tile> tiles = Tiles();
+    const float tileSize = std::ranges::min_element(tiles, {}, &Tile::size)->size;
+    EXPECT_NEAR(RectOf("obj_Parent/CubeItem/icon")[2], tileSize, 3) << "a copy covers its tile";
     checkpoint();
     ASSERT_TRUE(CanTap("obj_Parent/CubeItem"));
     TapCentreOf("obj_Parent/CubeItem");
@@ -139,6 +158,8 @@ void TutorialJourneyTest::WalkToTheChest(bool killAtEachStep) {
     // The level's goal: a tap anywhere on the mask.
     checkpoint();
     ASSERT_TRUE(CanTap("GuidePanel/obj_GuideMask"));
+    const auto goalTip = RectOf("GuidePanel/obj_GuideTips");
+    EXPECT_NEAR(goalTip[0] + goalTip[2] / 2, 375, 2) << "the goal's tip is centred";
     TapAt(375, 1200);
     Run("wait 1");
     EXPECT_TRUE(Done(103));
@@ -220,6 +241,12 @@ void TutorialJourneyTest::WalkToTheNotice(bool killAtEachStep) {
     }
     ASSERT_TRUE(WaitForScreen({"WeChatDrawTipsPanel"}));
     EXPECT_TRUE(Done(501));
+    // The notice finished the step on opening; a kill before its claim leaves the guided withdrawal owed, and
+    // the notice opens again.
+    if (killAtEachStep) {
+        relaunch();
+        ASSERT_TRUE(WaitForScreen({"WeChatDrawTipsPanel"})) << "the owed withdrawal's notice opens again";
+    }
 }
 
 void TutorialJourneyTest::ClaimTheWithdrawal(bool killAtEachStep) {
@@ -244,12 +271,16 @@ void TutorialJourneyTest::ClaimTheWithdrawal(bool killAtEachStep) {
     };
     expectOnePaidWithdrawal();
     EXPECT_FALSE(GameDataManager::Instance().functionStage.bGuideDraw);
-    // After the tutorial a restart plays on, and sends nothing more as the guided withdrawal.
+    // After the tutorial a restart plays on, with more than the tier's 0.3 yuan left, and neither offers nor
+    // sends anything more as the guided withdrawal.
     if (killAtEachStep) {
         relaunch();
         EXPECT_FALSE(IsOpen("GuideWithdrawPanel"));
         EXPECT_FALSE(ClearBoard().empty());
         Run("wait 3");
+        EXPECT_GE(GameDataManager::Instance().Userdata.reward, 0.3);
+        EXPECT_FALSE(GameDataManager::Instance().functionStage.bGuideDraw);
+        EXPECT_FALSE(IsOpen("WeChatDrawTipsPanel"));
         expectOnePaidWithdrawal();
     }
 }
@@ -263,12 +294,11 @@ TEST_F(TutorialJourneyTest, AFreshPlayerIsWalkedThroughEveryStepByTaps) {
 TEST_F(TutorialJourneyTest, AGameKilledAtEachStepStartsAgainPlayableAndTheTutorialCarriesOn) {
     WalkToTheChest(true);
     WalkToTheNotice(true);
+    ClaimTheWithdrawal(true);
     Run("quit");
 }
 
-// Switched off until it has been seen to pass: the notice does not yet close after the WeChat login's
-// confirmation, and no withdrawal reaches the backend.
-TEST_F(TutorialJourneyTest, DISABLED_TheNoticesClaimPaysTheGuidedWithdrawalOnce) {
+TEST_F(TutorialJourneyTest, TheNoticesClaimPaysTheGuidedWithdrawalOnce) {
     WalkToTheChest(false);
     WalkToTheNotice(false);
     ClaimTheWithdrawal(true);

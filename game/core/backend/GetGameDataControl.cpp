@@ -274,7 +274,9 @@ void GetGameDataControl::GetGuideWithdrawInfo(const WithDrawData& root) {
         user.NextStage_num = first.level_complete;
         user.GuideLevel = first.level_complete;
     }
-    const bool isDue = user.reward >= first.reward && list.acc_stage_num >= first.level_complete &&
+    // A tier with no withdrawal left has been paid: after a restart the guided withdrawal is not offered again.
+    const bool isDue = first.remain_times > 0 && user.reward >= first.reward &&
+                       list.acc_stage_num >= first.level_complete &&
                        list.ads_click_times >= first.reward_video_counts &&
                        (list.user_login_logs >= first.login_days || list.daily_stage_num >= first.redeem_level_pass) &&
                        user.level >= first.user_level && !stage.bAutoDraw;

@@ -60,7 +60,7 @@ public:
     void GetLevelPassInfo();
 
     /// Decides from the first tier of the withdraw list whether the guided first withdrawal is shown and can be
-    /// made. The list must hold a tier.
+    /// made; a tier with no withdrawal left is never made again. The list must hold a tier.
     void GetGuideWithdrawInfo(const WithDrawData& root);
 
     /// Fills the withdrawal hint from the first tier that has withdrawals left, and returns the rich-text line

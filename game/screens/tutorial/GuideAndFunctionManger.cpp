@@ -27,6 +27,8 @@ void GuideAndFunctionManger::CheckGuideStage() {
             ui.OpenUI<GuidePanelScreen>();
         return;
     }
+    if (ReopenOwedNotice())
+        return;
     otherFunction = GetOtherFunction();
     Log::Info("otherFunction:{0}", EnumName(otherFunction));
     OpenOtherPanel();
@@ -38,6 +40,33 @@ void GuideAndFunctionManger::CompleteGuideStep(int function_id) {
     otherFunction = OtherFunctionStage::Norml;
     if (function_id == 101 || function_id == 102)
         CheckGuideStage();
+}
+
+namespace {
+
+const char* const guideDrawOwedKey = "GuideDrawOwed";
+
+} // namespace
+
+bool GuideAndFunctionManger::IsGuideDrawOwed() {
+    return Preferences::Get().GetInt(guideDrawOwedKey) != 0;
+}
+
+void GuideAndFunctionManger::SetGuideDrawOwed(bool owed) {
+    Preferences::Get().SetInt(guideDrawOwedKey, owed ? 1 : 0);
+    Preferences::Get().Save();
+}
+
+// The notice finishes the withdrawal step when it opens, so without this a notice left unclaimed would never be
+// offered again. The player record decides whether the withdrawal is still to be made: once paid, its tier has
+// no withdrawal left and the flag stays clear.
+bool GuideAndFunctionManger::ReopenOwedNotice() {
+    if (!IsGuideDrawOwed() || !GameDataManager::Instance().functionStage.bGuideDraw)
+        return false;
+    Log::Info("The guided withdrawal is still owed; its notice opens again");
+    UIRegister::Instance().CloseUI(EUIType::Game);
+    GameUIManager::Instance().OpenUI<WeChatDrawTipsScreen>();
+    return true;
 }
 
 void GuideAndFunctionManger::CompleteGuideStep(const std::map<int, int>& function_ids) {

@@ -16,7 +16,8 @@ public:
     GuideStage guideStage = GuideStage::Norml;
     OtherFunctionStage otherFunction = OtherFunctionStage::Norml;
 
-    /// Starts the due step on the guide screen, or opens the follow-up pop-up when none is due.
+    /// Starts the due step on the guide screen; when none is due, opens the withdrawal notice again while the
+    /// guided withdrawal is owed, else the follow-up pop-up.
     void CheckGuideStage();
 
     /// Marks the step finished and saves at once; the running step and pop-up become Norml. The steps 101 and
@@ -24,6 +25,11 @@ public:
     /// leaves `functionStage.bGuideDraw` set: the withdrawal notice finishes it on opening and still has to send
     /// the guided withdrawal, whose success clears the flag.
     void CompleteGuideStep(int function_id);
+
+    /// Whether the guided withdrawal's notice has been shown and its withdrawal not yet paid. Saved at once, so
+    /// that a notice closed, or a game killed, before the claim leaves the withdrawal to be claimed later.
+    static bool IsGuideDrawOwed();
+    static void SetGuideDrawOwed(bool owed);
 
     /// Marks every value finished, saving after each; the running step and pop-up become Norml. No new check.
     void CompleteGuideStep(const std::map<int, int>& function_ids);
@@ -49,6 +55,8 @@ public:
     static bool IsStepDone(int function_id);
 
 private:
+    /// Opens the withdrawal notice when the guided withdrawal is owed and the player record still offers it.
+    static bool ReopenOwedNotice();
     static int LevelOf(const FreshGuideConfig::FreshGuideInfo& row);
     static void MarkDone(int function_id);
 };

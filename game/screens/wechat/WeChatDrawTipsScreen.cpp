@@ -74,6 +74,7 @@ void WeChatDrawTipsScreen::WechatLoginInfo() {
     if (GameDataManager::Instance().functionStage.bGuideDraw) {
         TaAPIHelper::Track(SdkEventConst::FRESHMAN_STEP_WECHAT_LOGIN, {{SdkUserConst::FRESHMAN_SOP, 0}});
         GuideAndFunctionManger::Instance().CompleteGuideStep(guidedWithdrawStep);
+        GuideAndFunctionManger::SetGuideDrawOwed(true);
     }
     const bool logined = IsLogined();
     mCtrl->toggle->Object().SetActive(!logined);
@@ -102,9 +103,11 @@ void WeChatDrawTipsScreen::WechatLogin() {
     const UserWithdrawData& tier = Tier();
     control.PushStartWithdrawTrack(0, tier.nDrawMoneny);
     if (GameDataManager::Instance().functionStage.bGuideDraw) {
-        // Once the guided withdrawal has gone through, a later automatic one is not sent as the guided one.
+        // Once the guided withdrawal has gone through, a later automatic one is not sent as the guided one, and
+        // the notice is not offered again.
         control.wechatWithdrawa(tier.nGuideDrawId, "read_packet", Strong([this] {
                                     GameDataManager::Instance().functionStage.bGuideDraw = false;
+                                    GuideAndFunctionManger::SetGuideDrawOwed(false);
                                     UpLodingTrack();
                                 }),
                                 false);

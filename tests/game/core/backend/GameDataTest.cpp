@@ -96,9 +96,10 @@ TEST_F(GameDataTest, TheWithdrawalHintNamesTheFirstMissingCondition) {
 }
 
 TEST_F(GameDataTest, TheGuideTierIsDueOnlyWhenEveryConditionOfTheFirstTierHolds) {
-    // The first tier: a noob tier of 1 yuan after stage 6, for 2 videos and 2 login days or 3 stages today, level 5.
+    // The first tier: a noob tier of 1 yuan after stage 6, for 2 videos and 2 login days or 3 stages today, level 5,
+    // not yet withdrawn.
     const std::string first = R"({"money_id":41,"is_noob":1,"reward":1.0,"level_complete":6,"reward_video_counts":2,
-        "login_days":2,"redeem_level_pass":3,"user_level":5})";
+        "login_days":2,"redeem_level_pass":3,"user_level":5,"remain_times":1})";
     struct Case {
         std::string name;
         bool isNoob;
@@ -106,6 +107,7 @@ TEST_F(GameDataTest, TheGuideTierIsDueOnlyWhenEveryConditionOfTheFirstTierHolds)
         int stage;
         bool bAutoDraw, bGuideTips, bGuideDraw;
         int guideLevel;
+        int remainTimes = 1;
     };
     const std::string met = R"("acc_stage_num":6,"ads_click_times":2,"user_login_logs":2,"daily_stage_num":0)";
     const Case cases[] = {
@@ -120,6 +122,7 @@ TEST_F(GameDataTest, TheGuideTierIsDueOnlyWhenEveryConditionOfTheFirstTierHolds)
          6},
         {"an automatic withdrawal is due", true, met, 6, true, true, false, 6},
         {"not a noob tier", false, met, 6, false, false, false, 0},
+        {"the guided withdrawal has been paid", true, met, 7, false, true, false, 0, 0},
     };
     GameDataManager& data = GameDataManager::Instance();
     for (const Case& test : cases) {
@@ -133,6 +136,7 @@ TEST_F(GameDataTest, TheGuideTierIsDueOnlyWhenEveryConditionOfTheFirstTierHolds)
         data.userWithdrawData = {};
         Json tier = Json::Parse(first);
         tier.Set("is_noob", test.isNoob ? 1 : 0);
+        tier.Set("remain_times", test.remainTimes);
         WithDrawData root;
         root.data = FromJson<WithDrawData::WithdrawList>(
             Json::Parse(R"({"list":[)" + tier.ToString() + "]," + test.counters + "}"));

@@ -155,6 +155,33 @@ TEST_F(GuidePanelScreenTest, TheWithdrawalStepWaitsForTheGuidedWithdrawal) {
     EXPECT_TRUE(flags.bGuideDraw) << "the notice's claim is still sent as the guided withdrawal";
 }
 
+// The notice finishes the step on opening; a notice closed or killed before its claim still leaves the guided
+// withdrawal to be claimed at a later level start, for as long as the player record offers it.
+TEST_F(GuidePanelScreenTest, AnUnclaimedGuidedWithdrawalOpensItsNoticeAgainWhileItIsOffered) {
+    FunctionStage& flags = GameDataManager::Instance().functionStage;
+    flags.bGuideDraw = true;
+    StartLevel(6);
+    engine.RunFor(7.6);
+    ASSERT_TRUE(manager.IsHasUI<WeChatDrawTipsScreen>());
+    EXPECT_TRUE(GuideAndFunctionManger::IsGuideDrawOwed());
+
+    manager.CloseUI<WeChatDrawTipsScreen>();
+    RunFrames(30);
+    for (const int level : {6, 7}) {
+        SCOPED_TRACE(level);
+        StartLevel(level);
+        EXPECT_TRUE(manager.IsHasUI<WeChatDrawTipsScreen>()) << "the owed withdrawal's notice opens again";
+        EXPECT_EQ(guide.guideStage, GuideStage::Norml);
+        manager.CloseUI<WeChatDrawTipsScreen>();
+        RunFrames(30);
+    }
+
+    // Paid, the tier no longer offers it: the record clears the flag after a restart.
+    flags.bGuideDraw = false;
+    StartLevel(8);
+    EXPECT_FALSE(manager.IsHasUI<WeChatDrawTipsScreen>());
+}
+
 TEST_F(GuideBoardTest, TheClearStepWaitsForTheFillAndPointsAtTheLargestGroup) {
     Preferences::Get().SetInt("FreshGuideConfig101", 1);
     GameDataManager::Instance().Userdata.stage_num = 1;
