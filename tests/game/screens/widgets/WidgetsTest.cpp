@@ -75,6 +75,7 @@ TEST_F(GameLevelToolTest, ShowsTheLevelsLeftOrTheClaim) {
     const Case cases[] = {
         {false, 3, 5, 0.6f, "距离下次<color=#FDE554>提现</color>机会,还差<color=#FDE554>2</color>关", "去赚钱"},
         {false, 0, 0, 0, "距离下次<color=#FDE554>提现</color>机会,还差<color=#FDE554>0</color>关", "去赚钱"},
+        {false, 10, 5, 1, "距离下次<color=#FDE554>提现</color>机会,还差<color=#FDE554>0</color>关", "去赚钱"},
         {true, 3, 5, 1, "快来点击按钮<color=#FDE554>提现</color>吧~", "领取"},
     };
     for (const Case& c : cases) {
