@@ -89,6 +89,11 @@ TEST_F(MainPanelScreenTest, RefreshesFromThePlayerRecord) {
     EXPECT_EQ(view->Txt_TargetScore->text, "目标：300");
     EXPECT_EQ(view->Txt_CustomsScore->text, "第1关");
     EXPECT_EQ(view->Txt_Count->text, "第 1 关");
+    // Before a withdrawal is due the tip has two lines, and its box shows both.
+    GameDataManager::Instance().withdrawInfo = {.NextDraw_Tips = "再赚0.3元", .bDraw = false, .drawReward = 0.3};
+    hub->UpdateLevelTips();
+    EXPECT_EQ(view->Txt_Draw->text, "再赚0.3元\n自动提现<color=\"#F92E2C\">0.3元</color>");
+    EXPECT_LE(view->Txt_Draw->PreferredHeight(), view->Txt_Draw->Object().transform.Size().y);
     // Daily tasks show exactly while their feature is open.
     EXPECT_FALSE(view->btn_Task->Object().ActiveSelf());
     FunctionOpenControl::Instance().FunctionrParamDic[104] = {.function_id = 104, .is_unlock = 1};
