@@ -10,6 +10,7 @@
 #include "game/screens/tasks/TaskRecords.h"
 #include "game/screens/tasks/UIDailyTaskItemScreen.h"
 #include "game/screens/tasks/UITaskRewardPanel.h"
+#include "game/screens/withdraw/WithDrawPanelScreen.h"
 #include "tests/game/screens/RewardScreenTest.h"
 
 namespace {
@@ -107,6 +108,18 @@ TEST_F(UITaskPanelTest, AToDoRowClosesTheListAndMayOpenTheDailyChest) {
         EXPECT_EQ(Preferences::Get().GetInt("TaskOpenCount", -1), skip ? 1 : 2);
         manager.CloseUI<DailyTreasureChestPanelScreen>();
         Settle();
+    }
+}
+
+TEST_F(UITaskPanelTest, TheProgressWidgetLeavesTheListForTheWithdrawalPageOnlyWhenADrawIsDue) {
+    for (const bool due : {false, true}) {
+        GameDataManager::Instance().functionStage.bLotteryDraw = due;
+        manager.OpenUI<UITaskPanel>();
+        RunFrames(30);
+        Tap(manager.GetUI<UITaskPanel>()->View<UITaskPanelCtrl>()->levelTool->Withdraw_btn->Object());
+        Settle();
+        EXPECT_FALSE(manager.IsHasUI<UITaskPanel>());
+        EXPECT_EQ(manager.IsHasUI<WithDrawPanelScreen>(), due);
     }
 }
 
