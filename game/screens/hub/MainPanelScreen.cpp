@@ -21,6 +21,8 @@
 #include "game/screens/hub/UIEffectPanel.h"
 #include "game/screens/tools/UITools.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(MainPanelCtrl);
 REGISTER_SCREEN(MainPanelScreen);
 
@@ -31,6 +33,12 @@ constexpr std::string_view canDraw = "<color=\"#F92E2C\">      可提现</color>
 /// `part` of `whole`; 0 when there is no whole, so that a bar never shows an undefined fill.
 float Fraction(double part, double whole) {
     return whole == 0 ? 0.0f : static_cast<float>(part / whole);
+}
+
+/// The levels passed as the bar shows them. Late in play the backend's next withdrawal level can fall behind the
+/// stage reached, and before the first record the stage is 0; the bar then reads full or empty, never past its ends.
+int ShownStage(int cur, int target) {
+    return target > 0 ? std::clamp(cur, 0, target) : std::max(cur, 0);
 }
 
 } // namespace
@@ -115,7 +123,8 @@ void MainPanelScreen::UpdateLevelTips() {
     }
     mCtrl->Txt_Count->text = "第 " + std::to_string(user.stage_num) + " 关";
     mCtrl->Txt_Stage_num->text = "目标:" + std::to_string(user.target_source);
-    mCtrl->Txt_Pass->text = std::to_string(counted - user.stage_num + 1);
+    // Once the stage has passed the counted level there are no levels left, not a negative number of them.
+    mCtrl->Txt_Pass->text = std::to_string(std::max(counted - user.stage_num + 1, 0));
 }
 
 void MainPanelScreen::CheckFunctionOpen() {
@@ -130,12 +139,13 @@ void MainPanelScreen::UpdateWithdrawTips(bool bDraw, int CurStage_Num, int Targe
     PlayAnimation(*mCtrl->btn_Red, bDraw);
     if (marker)
         marker->SetActive(bDraw);
+    const std::string shown = std::to_string(ShownStage(CurStage_Num, TargetStage_Num));
     if (bDraw) {
-        mCtrl->Txt_Level->text = std::to_string(CurStage_Num) + " /" + std::to_string(TargetStage_Num);
+        mCtrl->Txt_Level->text = shown + " /" + std::to_string(TargetStage_Num);
         mCtrl->slider->SetValue(1);
         return;
     }
-    mCtrl->Txt_Level->text = std::to_string(CurStage_Num) + "/" + std::to_string(TargetStage_Num);
+    mCtrl->Txt_Level->text = shown + "/" + std::to_string(TargetStage_Num);
     mCtrl->slider->SetValue(Fraction(CurStage_Num, TargetStage_Num));
     TweenLocalRotate(button, Vec3{0}, 0.5f);
 }
@@ -187,7 +197,7 @@ void MainPanelScreen::PlayTips() {
         return;
     const PlayerGameData& user = GameDataManager::Instance().Userdata;
     const bool autoDraw = FunctionOpenControl::Instance().GetAutoDrawStage();
-    const double left = user.NextStage_num - (autoDraw ? user.stage_num : user.stage_num - 1);
+    const double left = std::max(user.NextStage_num - (autoDraw ? user.stage_num : user.stage_num - 1), 0);
     SceneObject& tips = *mCtrl->Withdraw_Tips;
     const Ref<Text> text = tips.GetComponentInChildren<Text>();
     const Ref<Image> image = tips.GetComponentInChildren<Image>();

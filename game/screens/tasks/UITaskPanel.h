@@ -8,6 +8,7 @@
 #include "framework/ui/ReuseLayout.h"
 #include "framework/ui/ScreenBase.h"
 #include "game/screens/tasks/BuyPoint_UITaskPanel.h"
+#include "game/screens/tasks/ProgressUIItem.h"
 #include "game/screens/tasks/QuestNetData_UITaskPanel.h"
 #include "game/screens/tasks/UITaskLogicInterface.h"
 #include "game/screens/widgets/GameLevelTool.h"
@@ -23,17 +24,6 @@ public:
     Ref<Text> txt_btnText;
 
     COMPONENT_FIELDS(Component, txt_MoneyAmount, txt_TaskDes, sldr_Progress, txt_ProgressValue, btn_Go, txt_btnText)
-};
-
-/// Widgets of a progress row, without behaviour.
-class ProgressUIItem : public Component {
-public:
-    Ref<Text> txt_Tips;
-    Ref<Slider> sldr_Progress;
-    Ref<Button> btn_Job;
-    Ref<Text> txt_btnText;
-
-    COMPONENT_FIELDS(Component, txt_Tips, sldr_Progress, btn_Job, txt_btnText)
 };
 
 class UITaskPanelCtrl : public UICtrlBase {

@@ -8,6 +8,8 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/feature/FunctionOpenControl.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(GameLevelTool);
 
 void GameLevelTool::Awake() {
@@ -32,7 +34,8 @@ void GameLevelTool::SetWithdrawItemInfo(bool bDraw, int CurStage_Num, int Target
     }
     SetButton("UI/btn/btn_Go", "去赚钱");
     slider->SetValue(TargetStage_Num > 0 ? static_cast<float>(CurStage_Num) / static_cast<float>(TargetStage_Num) : 0);
-    LevelTips_txt->text = Format(documentConfig[0], TargetStage_Num - CurStage_Num);
+    // A target behind the current stage leaves no levels to play, not a negative number of them.
+    LevelTips_txt->text = Format(documentConfig[0], std::max(TargetStage_Num - CurStage_Num, 0));
 }
 
 void GameLevelTool::SetButton(std::string_view sprite, std::string_view label) {

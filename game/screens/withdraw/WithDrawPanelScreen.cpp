@@ -13,7 +13,6 @@
 #include "game/screens/tools/UITools.h"
 #include "game/screens/withdraw/WithDrawRecordPanelScreen.h"
 
-REGISTER_COMPONENT(ProgressUIItem);
 REGISTER_COMPONENT(WithDrawPanelCtrl);
 REGISTER_SCREEN(WithDrawPanelScreen);
 

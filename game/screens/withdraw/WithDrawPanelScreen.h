@@ -5,18 +5,8 @@
 #include "engine/ui/Slider.h"
 #include "framework/ui/ScreenBase.h"
 #include "game/bridge/CMoneyConfig.h"
+#include "game/screens/tasks/ProgressUIItem.h"
 #include "game/screens/withdraw/WithdrawToggle.h"
-
-/// A progress line of the withdrawal page: its tip, bar and job button.
-class ProgressUIItem : public Component {
-public:
-    Ref<Text> txt_Tips;
-    Ref<Slider> sldr_Progress;
-    Ref<Button> btn_Job;
-    Ref<Text> txt_btnText;
-
-    COMPONENT_FIELDS(Component, txt_Tips, sldr_Progress, btn_Job, txt_btnText)
-};
 
 class WithDrawPanelCtrl : public UICtrlBase {
 public:

@@ -49,6 +49,11 @@ TEST_F(MainPanelScreenTest, RefreshesFromThePlayerRecord) {
         bool claimable;
     };
     const Case cases[] = {
+        // Late in play the next withdrawal level can lag behind the stage: the bar reads full, never past its end.
+        {true, false, false, 10, 5, 0, "5/5", 1, false},
+        {false, false, true, 10, 9, 5, "5 /5", 1, true},
+        // Before the first record the stage is 0: no level is passed yet.
+        {false, false, false, 0, 9, 0, "0/9", 0, false},
         {true, false, false, 3, 6, 0, "3/6", 0.5f, false},
         {false, false, true, 5, 9, 5, "4 /5", 1, true},
         // A target of 0 shows an empty bar rather than an undefined one.
@@ -84,6 +89,11 @@ TEST_F(MainPanelScreenTest, RefreshesFromThePlayerRecord) {
     EXPECT_EQ(view->Txt_TargetScore->text, "目标：300");
     EXPECT_EQ(view->Txt_CustomsScore->text, "第1关");
     EXPECT_EQ(view->Txt_Count->text, "第 1 关");
+    // Before a withdrawal is due the tip has two lines, and its box shows both.
+    GameDataManager::Instance().withdrawInfo = {.NextDraw_Tips = "再赚0.3元", .bDraw = false, .drawReward = 0.3};
+    hub->UpdateLevelTips();
+    EXPECT_EQ(view->Txt_Draw->text, "再赚0.3元\n自动提现<color=\"#F92E2C\">0.3元</color>");
+    EXPECT_LE(view->Txt_Draw->PreferredHeight(), view->Txt_Draw->Object().transform.Size().y);
     // Daily tasks show exactly while their feature is open.
     EXPECT_FALSE(view->btn_Task->Object().ActiveSelf());
     FunctionOpenControl::Instance().FunctionrParamDic[104] = {.function_id = 104, .is_unlock = 1};
@@ -94,7 +104,7 @@ TEST_F(MainPanelScreenTest, RefreshesFromThePlayerRecord) {
 TEST_F(MainPanelScreenTest, CountsTheLevelsLeftToTheGuideOrTheNextWithdrawal) {
     GameDataManager& data = GameDataManager::Instance();
     const std::tuple<int, bool, std::string, bool> cases[] = {
-        {2, false, "2", true}, {4, false, "3", true}, {4, true, "3", false}};
+        {2, false, "2", true}, {4, false, "3", true}, {4, true, "3", false}, {10, false, "0", true}};
     for (const auto& [stage, guideTips, left, shown] : cases) {
         data.Userdata = {.stage_num = stage, .NextStage_num = 6, .GuideLevel = 3};
         data.functionStage.bGuideTips = guideTips;

@@ -1,12 +1,16 @@
 #include "game/screens/tasks/UITaskPanel.h"
 
+#include "engine/storage/Preferences.h"
 #include "engine/text/Text.h"
 #include "framework/core/Settings.h"
+#include "game/bridge/CloudConfigData.h"
 #include "game/core/GameDataManager.h"
+#include "game/screens/chest/DailyTreasureChestPanelScreen.h"
 #include "game/screens/tasks/OldUITaskLogicHelper.h"
 #include "game/screens/tasks/TaskRecords.h"
 #include "game/screens/tasks/UIDailyTaskItemScreen.h"
 #include "game/screens/tasks/UITaskRewardPanel.h"
+#include "game/screens/withdraw/WithDrawPanelScreen.h"
 #include "tests/game/screens/RewardScreenTest.h"
 
 namespace {
@@ -50,6 +54,73 @@ TEST_F(UITaskPanelTest, TheListShowsSixClaimedDefaultRows) {
     EXPECT_EQ(log.Count("当前任务id:0"), 1);
     EXPECT_TRUE(manager.IsHasUI<UITaskPanel>());
     EXPECT_FALSE(manager.IsHasUI<UITaskRewardPanel>());
+}
+
+TEST_F(UITaskPanelTest, ARowShowsItsStateAndProgressCappedAtItsDemand) {
+    struct Case {
+        int status, current, full;
+        size_t sprite;
+        std::string label, progress;
+        float slider;
+        int keptCurrent;
+    };
+    const Case cases[] = {
+        {1, 22, 33, 1, "领取", "22/33", 22.f / 33, 22},
+        {0, 40, 33, 0, "去完成", "33/33", 1, 33},
+        {5, 0, 33, 2, "已完成", "0/33", 0, 0},
+    };
+    manager.OpenUI<UITaskPanel>();
+    RunFrames(30);
+    const Ref<UITaskPanelCtrl> panel = manager.GetUI<UITaskPanel>()->View<UITaskPanelCtrl>();
+    auto& cell = dynamic_cast<UIDailyTaskItemScreen&>(*panel->reuseLayout->SubScreenAt(0));
+    const Ref<UIDailyTaskItem> view = cell.View<UIDailyTaskItem>();
+    for (const Case& c : cases) {
+        const Row row = MakeRow(3, c.status);
+        row->slider_curAccomiplishTaskDemand = c.current;
+        row->slider_FullTaskDemand = c.full;
+        cell.InitData(row, std::make_shared<OldUITaskLogicHelper>(BuyPoint_UITaskPanel{}));
+        EXPECT_EQ(view->btn_image->sprite, view->sprites[c.sprite]) << c.label;
+        EXPECT_EQ(view->btn_image->Object().Child(0)->GetComponent<Text>()->text, c.label);
+        EXPECT_EQ(view->sliderTxt->text, c.progress);
+        EXPECT_FLOAT_EQ(view->slider->Value(), c.slider) << c.label;
+        EXPECT_EQ(row->slider_curAccomiplishTaskDemand, c.keptCurrent) << c.label;
+    }
+}
+
+TEST_F(UITaskPanelTest, AToDoRowClosesTheListAndMayOpenTheDailyChest) {
+    // Every second closing of the list asks for an interstitial.
+    auto table = std::make_shared<CloudConfigData>();
+    table->data.CloudConfig.push_back({.cloud_interval = 2, .cloud_position = 103, .is_default = 1});
+    GameDataManager::Instance().configDic["CloudConfig"] = table;
+    for (const bool skip : {false, true}) {
+        manager.OpenUI<UITaskPanel>();
+        RunFrames(30);
+        const Ref<UITaskPanelCtrl> panel = manager.GetUI<UITaskPanel>()->View<UITaskPanelCtrl>();
+        auto& cell = dynamic_cast<UIDailyTaskItemScreen&>(*panel->reuseLayout->SubScreenAt(0));
+        const Row row = MakeRow(4, 0);
+        row->isNeedSkipScreen = skip;
+        cell.InitData(row, std::make_shared<OldUITaskLogicHelper>(BuyPoint_UITaskPanel{}));
+        Tap(cell.View<UIDailyTaskItem>()->btn_withDraw->Object());
+        Settle();
+        EXPECT_FALSE(manager.IsHasUI<UITaskPanel>());
+        EXPECT_EQ(manager.IsHasUI<DailyTreasureChestPanelScreen>(), skip);
+        // The counter starts at 1: the first closing raises it to 2, the second passes and starts it again.
+        EXPECT_EQ(Preferences::Get().GetInt("TaskOpenCount", -1), skip ? 1 : 2);
+        manager.CloseUI<DailyTreasureChestPanelScreen>();
+        Settle();
+    }
+}
+
+TEST_F(UITaskPanelTest, TheProgressWidgetLeavesTheListForTheWithdrawalPageOnlyWhenADrawIsDue) {
+    for (const bool due : {false, true}) {
+        GameDataManager::Instance().functionStage.bLotteryDraw = due;
+        manager.OpenUI<UITaskPanel>();
+        RunFrames(30);
+        Tap(manager.GetUI<UITaskPanel>()->View<UITaskPanelCtrl>()->levelTool->Withdraw_btn->Object());
+        Settle();
+        EXPECT_FALSE(manager.IsHasUI<UITaskPanel>());
+        EXPECT_EQ(manager.IsHasUI<WithDrawPanelScreen>(), due);
+    }
 }
 
 TEST_F(UITaskPanelTest, ClaimedRowsMoveToTheEndInTheirOrder) {

@@ -58,6 +58,23 @@ TEST_F(BullectCommentPanelTest, AnItemShowsAMaskedNameAnAvatarAndAnAmount) {
     }
 }
 
+TEST_F(BullectCommentPanelTest, AnItemsColumnsHoldTheirTextsSideBySide) {
+    const Ref<Bullet> item = Items(0).front();
+    item->SetTxt("王", "W", "Frame 100", 888);
+    const SceneObject& back = item->Object();
+    std::vector<Ref<Text>> columns{item->Txt_Icon, back.Find("caption")->GetComponent<Text>(), item->Txt_Moneny};
+    const Transform& icon = item->Icon->Object().transform;
+    float right = icon.LocalPosition().x + icon.Size().x / 2;
+    EXPECT_GE(icon.LocalPosition().x - icon.Size().x / 2, -back.transform.Size().x / 2);
+    for (const Ref<Text>& text : columns) {
+        const Transform& box = text->Object().transform;
+        EXPECT_LE(text->PreferredWidth(), box.Size().x) << text->text;
+        EXPECT_GE(box.LocalPosition().x - box.Size().x / 2, right) << text->text << " overlaps the column before it";
+        right = box.LocalPosition().x + box.Size().x / 2;
+    }
+    EXPECT_LE(right, back.transform.Size().x / 2);
+}
+
 TEST_F(BullectCommentPanelTest, TheSwitchHidesTheStripWhileSpawningGoesOn) {
     EventManagerEx::OnBullectCommentSwich.BroadcastMessage(false);
     EXPECT_FALSE(view->pre->ActiveSelf());
