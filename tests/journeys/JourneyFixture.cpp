@@ -81,6 +81,7 @@ void JourneyTest::Relaunch() {
     options.dataFolder = DataFolder();
     options.isWindowed = false;
     options.isDrawn = isDrawn;
+    options.keepsRequests = true;
     options.now = steppedFrom;
     options.seed = seed;
     if (!settingsText.empty()) {

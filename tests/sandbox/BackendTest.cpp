@@ -359,3 +359,15 @@ TEST_F(SandboxBackendTest, TheBalanceAfterARestartIsWhatWasPaidLessWhatWasWithdr
     EXPECT_EQ(backend.Balance(uid), paid - withdrawal.withdrawal.paid);
     EXPECT_EQ(std::llround(Record()["reward"].AsDouble() * 1000), paid - withdrawal.withdrawal.paid);
 }
+
+TEST_F(SandboxBackendTest, KeepsALogOfItsRequestsOnlyWhenAsked) {
+    Post(tablePath, TableRequest("ad_config"), 0);
+    EXPECT_TRUE(backend.Requests().empty()) << "a game's backend keeps none, since the log would grow with play";
+    backend.KeepRequests();
+    Restart();
+    Post(tablePath, TableRequest("ad_config"), 0);
+    const std::vector<SandboxRequest> kept = backend.Requests();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].method, "POST");
+    EXPECT_EQ(kept[0].path, tablePath);
+}
