@@ -96,7 +96,7 @@ void JourneyTest::Relaunch() {
 }
 
 Json JourneyTest::Run(const std::string& command) {
-    const Json answer = Json::Parse(driver->Execute(command));
+    Json answer = Json::Parse(driver->Execute(command));
     EXPECT_TRUE(answer.Find("ok")->AsBool()) << command << ": " << answer.ToString();
     return answer;
 }

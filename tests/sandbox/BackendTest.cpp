@@ -225,7 +225,7 @@ TEST_F(SandboxBackendTest, KeepsItsKeysAndLedgerForTheUserAlone) {
 TEST_F(SandboxBackendTest, StopsWhileAClientKeepsItsConnection) {
     const std::string host = backend.Host();
     httplib::SSLClient client("127.0.0.1", std::stoi(host.substr(host.find(':') + 1)));
-    client.set_ca_cert_path(backend.CaFile().c_str());
+    client.set_ca_cert_path(backend.CaFile());
     client.enable_server_certificate_verification(true);
     client.set_keep_alive(true);
     ASSERT_TRUE(client.Post(tablePath, R"({"table_name":"TextConfig"})", "application/json"));
