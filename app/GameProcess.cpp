@@ -13,7 +13,7 @@ GameProcess::GameProcess(const StartOptions& options) {
     settings = AppSettings::Load(options.settingsFile);
     engine = std::make_unique<Engine>(MakeEngineOptions(options, settings));
     if (!settings.HasBackend())
-        StartSandbox(options.dataFolder);
+        StartSandbox(options.dataFolder, options.keepsRequests);
     settings.Publish();
     ConnectBackend();
     engine->LoadScene(options.scene);
@@ -29,8 +29,10 @@ GameProcess::~GameProcess() {
         sandbox->Stop();
 }
 
-void GameProcess::StartSandbox(const std::string& dataFolder) {
+void GameProcess::StartSandbox(const std::string& dataFolder, bool keepsRequests) {
     sandbox = std::make_unique<SandboxBackend>();
+    if (keepsRequests)
+        sandbox->KeepRequests();
     sandbox->Start(dataFolder + "/sandbox", Clock::Get());
     SandboxAdService::Register(settings.sandbox.ads);
     const SandboxSettings& outcomes = settings.sandbox;

@@ -27,8 +27,9 @@ public:
 private:
     static EngineOptions MakeEngineOptions(const StartOptions& options, const AppSettings& settings);
 
-    /// Starts the local backend and the account SDK that stands beside it, and points the settings at it.
-    void StartSandbox(const std::string& dataFolder);
+    /// Starts the local backend and the account SDK that stands beside it, and points the settings at it; with
+    /// `keepsRequests` the backend keeps a log of the requests it receives.
+    void StartSandbox(const std::string& dataFolder, bool keepsRequests);
 
     /// Hands the network what it needs to reach and trust the backend.
     void ConnectBackend() const;

@@ -26,6 +26,9 @@ struct StartOptions {
 
     /// Off for a run that measures the game's logic alone: nothing is drawn, not even offscreen.
     bool isDrawn = true;
+
+    /// For tests that read a player's road back: the local backend keeps a log of the requests it receives.
+    bool keepsRequests = false;
 };
 
 /// The outcome of reading the command line: options to start with, or a text to print and a status to exit with.

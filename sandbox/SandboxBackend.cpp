@@ -57,8 +57,9 @@ SandboxWithdrawal Public(const Withdrawal& withdrawal) {
 } // namespace
 
 struct SandboxBackend::Running {
-    Running(const std::string& dataFolder, const Clock& clock, const std::string& assetsFolder)
-        : clock(clock), files(CertificateFiles::Prepare(dataFolder, static_cast<double>(std::time(nullptr)))),
+    Running(const std::string& dataFolder, const Clock& clock, const std::string& assetsFolder, bool keepsRequests)
+        : keepsRequests(keepsRequests), clock(clock),
+          files(CertificateFiles::Prepare(dataFolder, static_cast<double>(std::time(nullptr)))),
           ledger(dataFolder + "/sandbox-ledger.sqlite"), economy(Economy::Load(assetsFolder + "/sandbox/economy.json")),
           tables(assetsFolder + "/sandbox/tables"), state{ledger, economy, tables,
                                                           PrepareTokenKey(dataFolder + "/sandbox-token-key")},
@@ -132,6 +133,8 @@ struct SandboxBackend::Running {
     }
 
     void Note(const httplib::Request& request) {
+        if (!keepsRequests)
+            return;
         const std::lock_guard lock(requestsMutex);
         if (requests.size() == requestLogSize)
             requests.pop_front();
@@ -154,6 +157,7 @@ struct SandboxBackend::Running {
         response.set_content("The avatar picture is missing", "text/plain");
     }
 
+    const bool keepsRequests;
     const Clock& clock;
     CertificateFiles files;
     Ledger ledger;
@@ -181,8 +185,8 @@ SandboxBackend::~SandboxBackend() {
 void SandboxBackend::Start(const std::string& dataFolder, const Clock& clock, const std::string& assetsFolder) {
     Stop();
     CreatePrivateFolder(dataFolder);
-    running = std::make_unique<Running>(dataFolder, clock,
-                                        assetsFolder.empty() ? InstalledAssetFolders().front() : assetsFolder);
+    running = std::make_unique<Running>(
+        dataFolder, clock, assetsFolder.empty() ? InstalledAssetFolders().front() : assetsFolder, keepsRequests);
     Log::Info("The sandbox backend serves at {0}", Host());
 }
 

@@ -98,7 +98,12 @@ public:
     /// The player's settled withdrawals, oldest first.
     std::vector<SandboxWithdrawal> Withdrawals(int64_t uid) const;
 
-    /// The requests received since the start, oldest first; at most `requestLogSize`, the latest kept.
+    /// For tests that read a player's road back: the next starts keep the requests that they receive. A game
+    /// keeps none, since the log would only grow with play.
+    void KeepRequests() { keepsRequests = true; }
+
+    /// The requests received since the start when `KeepRequests` came first, oldest first; at most
+    /// `requestLogSize`, the latest kept.
     std::vector<SandboxRequest> Requests() const;
 
     static constexpr size_t requestLogSize = 4096;
@@ -113,4 +118,5 @@ public:
 private:
     struct Running;
     std::unique_ptr<Running> running;
+    bool keepsRequests = false;
 };

@@ -100,8 +100,9 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::Awake() {
     random = RandomGenerator(randomSeed != 0 ? static_cast<uint64_t>(randomSeed) : ++wakeCount);
+    // The buffer grows as particles are born and keeps its size, so that most systems, which never come near
+    // their cap, hold only what they use.
     maxParticles = std::max(maxParticles, 0);
-    particles.reserve(static_cast<size_t>(maxParticles));
     std::ranges::stable_sort(colorOverLifetime, {}, &GradientKey::time);
     std::ranges::stable_sort(sizeOverLifetime, {}, &CurveKey::time);
     sheetColumns = std::max(sheetColumns, 1);

@@ -54,6 +54,11 @@ void ScreenBase::CloseAnimation(Action<> onComplete) {
 void ScreenBase::Init() {
     isClosing = false;
     OnInit();
+    // A view that grows in shows nothing until its animation starts with its first frame, rather than standing
+    // at full size for the frame in which it was made, where a tap would press a button that then shrinks away.
+    // Its set-up above still sees it at rest, to point at its buttons.
+    if (ctrl && ctrl->isShowAnimation)
+        ctrl->Object().transform.SetLocalScale(0);
 }
 
 void ScreenBase::ReInit(std::shared_ptr<ScreenParameter> newParam) {

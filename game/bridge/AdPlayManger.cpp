@@ -53,7 +53,11 @@ std::optional<std::string> AdPlayManger::GetAdConfigInfoId(int ad_config_id) con
     const std::optional<AdConfigInfo> row = GetAdConfigInfo(ad_config_id);
     if (!row)
         return std::nullopt;
-    return row->is_default == 1 ? row->change_mPlacementId : row->mPlacementId;
+    return PlacementOf(*row);
+}
+
+std::string AdPlayManger::PlacementOf(const AdConfigInfo& row) {
+    return row.is_default == 1 ? row.change_mPlacementId : row.mPlacementId;
 }
 
 void AdPlayManger::Load(const AdConfigInfo& row, const std::shared_ptr<AdRequest>& request) {
@@ -83,7 +87,7 @@ void AdPlayManger::LoadAndShow(int ad_config_id, Action<> Success, Action<> AdFa
         return;
     }
     auto request = std::make_shared<AdRequest>();
-    request->placementId = *GetAdConfigInfoId(ad_config_id);
+    request->placementId = PlacementOf(*row);
     request->type = row->ad_type;
     request->Success = std::move(Success);
     request->AdFail = std::move(AdFail);
@@ -100,7 +104,7 @@ void AdPlayManger::LoadAd(int ad_config_id, Action<> Success, Action<> AdFail) {
         return;
     }
     auto request = std::make_shared<AdRequest>();
-    request->placementId = *GetAdConfigInfoId(ad_config_id);
+    request->placementId = PlacementOf(*row);
     request->type = row->ad_type;
     request->isAutoShow = false;
     request->Loaded = std::move(Success);

@@ -46,6 +46,7 @@ public:
 
     /// The row's placement id: `change_mPlacementId` when `is_default` is 1, else `mPlacementId`.
     std::optional<std::string> GetAdConfigInfoId(int ad_config_id) const;
+    static std::string PlacementOf(const AdConfigInfo& row);
 
     /// The interval of the position: the first row whose band holds the eCPM, else the last default row, else 0
     /// (also without the table).

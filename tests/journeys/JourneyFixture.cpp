@@ -6,6 +6,7 @@
 #include "tools/drive/TutorialDone.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,19 @@ std::set<std::string> DealableSprites() {
         sprites.insert(addresses[row].substr(0, addresses[row].rfind('.')));
     return sprites;
 }
+
+/// What opens over the board by itself, each with the exit that a player takes to play on: the pop-ups that a
+/// level's start may open, the ads that they and their exits may show, and the reward that a watched ad pays,
+/// whose button a feed ad may cover.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> popUpsOverTheBoard{{
+    {"SurprisedRedPanel", "SurprisedRedPanel/Exit_btn"},
+    {"LotteryPanel", "LotteryPanel/Exit_btn"},
+    {"WeChatDrawTipsPanel", "WeChatDrawTipsPanel/btn_Exit"},
+    {"SandboxRewardedAd", "btn_SandboxClose"},
+    {"SandboxInterstitialAd", "btn_SandboxClose"},
+    {"SandboxFeedAd", "SandboxFeedAd/card/btn_SandboxClose"},
+    {"AcquirePanel", "AcquirePanel/ShowGet_btn"},
+}};
 
 /// Whether every tile stands where it stood before.
 bool HaveSettled(const std::vector<Tile>& before, const std::vector<Tile>& now) {
@@ -67,6 +81,7 @@ void JourneyTest::Relaunch() {
     options.dataFolder = DataFolder();
     options.isWindowed = false;
     options.isDrawn = isDrawn;
+    options.keepsRequests = true;
     options.now = steppedFrom;
     options.seed = seed;
     if (!settingsText.empty()) {
@@ -81,7 +96,7 @@ void JourneyTest::Relaunch() {
 }
 
 Json JourneyTest::Run(const std::string& command) {
-    const Json answer = Json::Parse(driver->Execute(command));
+    Json answer = Json::Parse(driver->Execute(command));
     EXPECT_TRUE(answer.Find("ok")->AsBool()) << command << ": " << answer.ToString();
     return answer;
 }
@@ -257,6 +272,28 @@ std::vector<Tile> JourneyTest::WaitForBoard(int seconds) {
         previous = std::move(tiles);
     }
     return Tiles();
+}
+
+bool JourneyTest::CloseWhatCoversTheBoard(int seconds) {
+    const auto covering = [this]() -> std::optional<std::string> {
+        for (const auto& [panel, exit] : popUpsOverTheBoard)
+            if (Find(std::string(panel)))
+                return std::string(exit);
+        return std::nullopt;
+    };
+    // An exit may lead to an ad and the ad to its reward, so the way is clear only after a few quiet seconds.
+    constexpr int quietSeconds = 5;
+    int quiet = quietSeconds;
+    for (int waited = 0; waited < seconds; ++waited) {
+        const std::optional<std::string> exit = covering();
+        if (!exit && quiet >= quietSeconds)
+            return true;
+        quiet = exit ? 0 : quiet + 1;
+        if (exit && CanTap(*exit))
+            Run("tap " + *exit);
+        Run("wait 1");
+    }
+    return !covering();
 }
 
 std::vector<size_t> JourneyTest::ClearBoard() {

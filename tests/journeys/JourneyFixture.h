@@ -108,6 +108,12 @@ protected:
     /// last.
     std::vector<Tile> WaitForBoard(int seconds = 60);
 
+    /// Closes, by its exit, each pop-up that a level's start may open over the board unasked (the surprise red
+    /// packet, the lucky wheel, the withdrawal notice), and the ads and rewards that follow them, as a player who
+    /// wants to play would; an exit may show a few seconds after its pop-up. Gives whether nothing of the kind is
+    /// left open.
+    bool CloseWhatCoversTheBoard(int seconds = 30);
+
     /// Taps groups until none is left and waits for the board to empty. Gives the size of each group tapped,
     /// as the board showed it before the tap.
     std::vector<size_t> ClearBoard();

@@ -96,13 +96,18 @@ private:
         };
         for (;;) {
             WaitForBoard(60);
+            CloseWhatCoversTheBoard();
             for (std::optional<Tile> tile = TileOfAGroup(Tiles()); tile; tile = TileOfAGroup(Tiles())) {
                 step("tap " + std::to_string(std::lround(tile->x)) + " " + std::to_string(std::lround(tile->y)));
                 step("wait 0.5");
                 step("wait 2");
             }
             step("wait 3");
-            GetGameDataControl::Instance().UpdatePlayerData();
+            // The level's red packet is claimed, which refreshes the record; without it, the record is asked for.
+            if (CanTap("btn_NormalClame"))
+                step("tap btn_NormalClame");
+            else
+                GetGameDataControl::Instance().UpdatePlayerData();
             step("wait 2");
             const PlayerGameData& record = GameDataManager::Instance().Userdata;
             std::fprintf(report, "stage %d %d\n", record.uid, record.stage_num);
@@ -126,6 +131,7 @@ TEST_F(KillTest, AKillWhileSavingOrClaimingLosesNothingThatWasConfirmed) {
     Launch();
     ASSERT_EQ(WaitForBoard(60).size(), 64);
     EXPECT_GE(GameDataManager::Instance().Userdata.stage_num, confirmed.stage);
+    ASSERT_TRUE(CloseWhatCoversTheBoard());
     ClearBoard();
     EXPECT_TRUE(Tiles().empty());
     Run("quit");

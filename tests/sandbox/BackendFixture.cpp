@@ -19,7 +19,7 @@ void BackendFixture::Restart() {
 BackendFixture::Reply BackendFixture::Send(bool post, const std::string& path, const std::string& body, int64_t user) {
     const std::string host = backend.Host();
     httplib::SSLClient client("127.0.0.1", std::stoi(host.substr(host.find(':') + 1)));
-    client.set_ca_cert_path(backend.CaFile().c_str());
+    client.set_ca_cert_path(backend.CaFile());
     client.enable_server_certificate_verification(true);
     const httplib::Headers headers{{"userId", std::to_string(user)}};
     const auto result =

@@ -249,7 +249,7 @@ TEST_F(SandboxBackendTest, KeepsItsKeysAndLedgerForTheUserAlone) {
 TEST_F(SandboxBackendTest, StopsWhileAClientKeepsItsConnection) {
     const std::string host = backend.Host();
     httplib::SSLClient client("127.0.0.1", std::stoi(host.substr(host.find(':') + 1)));
-    client.set_ca_cert_path(backend.CaFile().c_str());
+    client.set_ca_cert_path(backend.CaFile());
     client.enable_server_certificate_verification(true);
     client.set_keep_alive(true);
     ASSERT_TRUE(client.Post(tablePath, R"({"table_name":"TextConfig"})", "application/json"));
@@ -382,4 +382,16 @@ TEST_F(SandboxBackendTest, TheBalanceAfterARestartIsWhatWasPaidLessWhatWasWithdr
     Restart();
     EXPECT_EQ(backend.Balance(uid), paid - withdrawal.withdrawal.paid);
     EXPECT_EQ(std::llround(Record()["reward"].AsDouble() * 1000), paid - withdrawal.withdrawal.paid);
+}
+
+TEST_F(SandboxBackendTest, KeepsALogOfItsRequestsOnlyWhenAsked) {
+    Post(tablePath, TableRequest("ad_config"), 0);
+    EXPECT_TRUE(backend.Requests().empty()) << "a game's backend keeps none, since the log would grow with play";
+    backend.KeepRequests();
+    Restart();
+    Post(tablePath, TableRequest("ad_config"), 0);
+    const std::vector<SandboxRequest> kept = backend.Requests();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].method, "POST");
+    EXPECT_EQ(kept[0].path, tablePath);
 }

@@ -265,7 +265,11 @@ void GetGameDataControl::GetGuideWithdrawInfo(const WithDrawData& root) {
     GameDataManager& data = GameDataManager::Instance();
     PlayerGameData& user = data.Userdata;
     FunctionStage& stage = data.functionStage;
-    const WithDrawData::WithdrawList& list = *root.data;
+    // Read only a reply whose list holds a tier: the first tier is the guided one.
+    const std::optional<WithDrawData::WithdrawList>& reply = root.data;
+    if (!reply || reply->list.empty())
+        return;
+    const WithDrawData::WithdrawList& list = *reply;
     const WithDrawItem& first = list.list.front();
     stage.bGuideTips = first.is_noob == 1 && user.stage_num <= first.level_complete + 1;
     if (first.is_noob == 0)

@@ -73,7 +73,7 @@ void CubeClearControl::GameBegin() {
     CubeRemoveDict.clear();
     CubeChangeDict.clear();
     CubeRemoveTipsDict.clear();
-    Cubes.assign(static_cast<size_t>(std::max(xColumn, 0) * std::max(yRow, 0)), nullptr);
+    Cubes.assign(static_cast<size_t>(std::max(xColumn, 0)) * static_cast<size_t>(std::max(yRow, 0)), nullptr);
     // Whatever the last level left, the new board takes no taps and hints nothing until its fill ends.
     bIsClick = false, bIsTips = false;
     DrawKinds();
@@ -133,7 +133,7 @@ Ref<GameCubeCollect> CubeClearControl::CreatNewCube(int x, int rowIndex, CubeTyp
     }
     const Ref<SceneObject> copy = Instantiate(source, obj_Cube);
     copy->transform.SetPosition(CorrectPosition(x, rowIndex));
-    const Ref<GameCubeCollect> tile = copy->GetComponent<GameCubeCollect>();
+    Ref<GameCubeCollect> tile = copy->GetComponent<GameCubeCollect>();
     if (!tile) {
         Log::Warning("The tile template '{0}' has no GameCubeCollect", source->name);
         copy->Destroy();
@@ -185,7 +185,7 @@ Routine CubeClearControl::CubeClear() {
     const double interval = cubeClearData.ClearSpeed(count);
     const int soundPeriod = CubeClearData::SoundPeriod(count);
     for (int index = 0; index < count; ++index) {
-        const Ref<GameCubeCollect> tile = group[static_cast<size_t>(index)];
+        const Ref<GameCubeCollect>& tile = group[static_cast<size_t>(index)];
         if (tile && At({tile->x, tile->y}) == tile)
             SetCell({tile->x, tile->y}, nullptr);
         addend += 10;

@@ -12,7 +12,7 @@ Ref<SceneObject> FlyAnimationController::Pop(const Ref<SceneObject>& torbel) {
     if (!torbel)
         return nullptr;
     pool = torbel;
-    const Ref<SceneObject> unit = PoolManager::Instance().RegisterGoPool(torbel, poolKey).Pop();
+    Ref<SceneObject> unit = PoolManager::Instance().RegisterGoPool(torbel, poolKey).Pop();
     unit->SetActive(false);
     return unit;
 }

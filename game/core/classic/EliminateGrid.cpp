@@ -4,6 +4,23 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace {
+
+/// The tile in the map's entry for `id`, const or not as the map is; null for an empty entry or an unknown id.
+template <class Map>
+auto TileIn(Map& cubelist, int id) -> decltype(&cubelist.begin()->second.value()) {
+    const auto found = cubelist.find(id);
+    if (found == cubelist.end())
+        return nullptr;
+    auto& slot = found->second;
+    return slot.has_value() ? &slot.value() : nullptr;
+}
+
+} // namespace
 
 EliminateGrid::EliminateGrid(int line, int column) : _line(line), _column(column) {
     for (int id = 0; id < line * column; ++id)
@@ -15,8 +32,19 @@ void EliminateGrid::Place(int id, Tile tile) {
 }
 
 const EliminateGrid::Tile* EliminateGrid::At(int id) const {
-    const auto found = cubelist.find(id);
-    return found != cubelist.end() && found->second ? &*found->second : nullptr;
+    return TileIn(cubelist, id);
+}
+
+EliminateGrid::Tile* EliminateGrid::LiveAt(int id) {
+    Tile* tile = TileIn(cubelist, id);
+    return tile && !tile->destroyed ? tile : nullptr;
+}
+
+EliminateGrid::Tile& EliminateGrid::TileAt(int id) {
+    Tile* tile = TileIn(cubelist, id);
+    if (!tile)
+        throw std::logic_error("the older board's cell " + std::to_string(id) + " holds no tile");
+    return *tile;
 }
 
 std::optional<int> EliminateGrid::IdOf(Vec2Int cell) const {
@@ -32,42 +60,42 @@ bool EliminateGrid::Live(int id) const {
 
 bool EliminateGrid::RefindGrid() {
     groups.clear();
-    for (auto& [id, tile] : cubelist)
-        if (tile && !tile->destroyed && !tile->isBeEliminate)
+    for (int id = 0; id < Count(); ++id)
+        if (Tile* tile = LiveAt(id); tile && !tile->isBeEliminate)
             tile->curGroup = -1;
-    for (const auto& [id, tile] : cubelist) {
+    for (int id = 0; id < Count(); ++id) {
         groups[id];
-        if (Live(id) && !tile->isBeEliminate)
+        if (const Tile* tile = LiveAt(id); tile && !tile->isBeEliminate)
             FindAllowEliminatelist(id, std::nullopt, id);
     }
     return std::ranges::any_of(groups, [](const auto& entry) { return !entry.second.empty(); });
 }
 
 void EliminateGrid::FindAllowEliminatelist(int id, std::optional<int> from, int group) {
-    const Tile& self = *cubelist.at(id);
+    const Tile& self = TileAt(id);
     if (self.isBeEliminate)
         return;
     const Vec2Int cell = MathTool::IDExchangePosition(id, _line, _column);
     const std::array<Vec2Int, 4> neighbours{cell + Vec2Int{-1, 0}, cell + Vec2Int{1, 0}, cell + Vec2Int{0, -1},
                                             cell + Vec2Int{0, 1}};
     for (const Vec2Int next : neighbours) {
-        const std::optional<int> nextId = IdOf(next);
-        if (nextId) {
-            if (!Live(*nextId))
+        if (const std::optional<int> nextId = IdOf(next)) {
+            const Tile* neighbour = LiveAt(*nextId);
+            if (!neighbour)
                 continue;
-            if (At(*nextId)->EliminateType == self.EliminateType) {
+            if (neighbour->EliminateType == self.EliminateType) {
                 HideGrid(id, group);
                 FindAllowEliminatelist(*nextId, id, group);
                 continue;
             }
         }
-        if (from && At(*from)->EliminateType == self.EliminateType)
+        if (from && TileAt(*from).EliminateType == self.EliminateType)
             HideGrid(id, group);
     }
 }
 
 void EliminateGrid::HideGrid(int id, int group) {
-    Tile& tile = *cubelist.at(id);
+    Tile& tile = TileAt(id);
     tile.isBeEliminate = true;
     tile.curGroup = group;
     std::vector<int>& members = groups[group];
@@ -84,16 +112,16 @@ int EliminateGrid::LongestGroup() const {
 }
 
 std::vector<int> EliminateGrid::ClickGrid(int id) {
-    const Tile* tapped = At(id);
-    const int group = tapped && !tapped->destroyed ? tapped->curGroup : -1;
-    for (auto& [key, tile] : cubelist)
-        if (tile && !tile->destroyed)
+    const Tile* tapped = LiveAt(id);
+    const int group = tapped ? tapped->curGroup : -1;
+    for (int other = 0; other < Count(); ++other)
+        if (Tile* tile = LiveAt(other))
             tile->isBeEliminate = false;
     if (group < 0 || !groups.contains(group))
         return {};
     std::vector<int> cleared = groups.at(group);
     for (const int member : cleared) {
-        Tile& tile = *cubelist.at(member);
+        Tile& tile = TileAt(member);
         tile.isBeEliminate = true;
         tile.destroyed = true;
     }
@@ -101,15 +129,14 @@ std::vector<int> EliminateGrid::ClickGrid(int id) {
 }
 
 void EliminateGrid::MoveTo(int from, int to, std::vector<Move>& moves) {
-    cubelist.at(to) = cubelist.at(from);
-    cubelist.at(from) = std::nullopt;
+    cubelist.at(to) = std::exchange(cubelist.at(from), std::nullopt);
     moves.push_back({from, to});
 }
 
 std::vector<EliminateGrid::Move> EliminateGrid::Slide(Vec2Int towards) {
     std::vector<Move> moves;
-    for (int id = 0; id < _line * _column; ++id) {
-        if (!Live(id) || At(id)->isBeEliminate)
+    for (int id = 0; id < Count(); ++id) {
+        if (const Tile* tile = LiveAt(id); !tile || tile->isBeEliminate)
             continue;
         const Vec2Int cell = MathTool::IDExchangePosition(id, _line, _column);
         int target = id;
@@ -126,27 +153,30 @@ std::vector<EliminateGrid::Move> EliminateGrid::GridLeft() {
     for (int x = 0; x < _line; ++x) {
         if (Live(x * _line))
             continue;
-        for (auto& [id, tile] : cubelist)
-            if (tile && !tile->destroyed && !tile->isBeEliminate &&
-                MathTool::IDExchangePosition(id, _line, _column).x > x)
+        for (int id = 0; id < Count(); ++id)
+            if (Tile* tile = LiveAt(id);
+                tile && !tile->isBeEliminate && MathTool::IDExchangePosition(id, _line, _column).x > x)
                 ++tile->exeStep;
     }
     std::vector<Move> moves;
-    for (int id = 0; id < _line * _column; ++id) {
-        if (!Live(id) || At(id)->exeStep == 0)
+    for (int id = 0; id < Count(); ++id) {
+        Tile* tile = LiveAt(id);
+        if (!tile || tile->exeStep == 0)
             continue;
         const Vec2Int cell = MathTool::IDExchangePosition(id, _line, _column);
-        const int target = *IdOf({cell.x - cubelist.at(id)->exeStep, cell.y});
-        cubelist.at(id)->exeStep = 0;
-        MoveTo(id, target, moves);
+        // Only empty columns to its left count, so the target is always on the map.
+        const std::optional<int> target = IdOf({cell.x - std::exchange(tile->exeStep, 0), cell.y});
+        if (!target)
+            throw std::logic_error("the older board moved a tile off the map's left edge");
+        MoveTo(id, *target, moves);
     }
     return moves;
 }
 
 std::vector<int> EliminateGrid::RemainCubes() const {
     std::vector<int> remain;
-    for (const auto& [id, tile] : cubelist)
-        if (tile && !tile->destroyed && !tile->isBeEliminate)
+    for (int id = 0; id < Count(); ++id)
+        if (const Tile* tile = At(id); tile && !tile->destroyed && !tile->isBeEliminate)
             remain.push_back(id);
     return remain;
 }

@@ -36,7 +36,7 @@ public:
     /// Puts a tile into a cell, replacing what was there.
     void Place(int id, Tile tile);
 
-    /// The tile held under `id`, if any, destroyed or not.
+    /// The tile held under `id`, if any, destroyed or not; null for an empty cell or an id off the map.
     const Tile* At(int id) const;
 
     /// The id of cell (x, y), or nothing outside the map.
@@ -74,7 +74,17 @@ public:
     std::vector<int> RemainCubes() const;
 
 private:
+    int Count() const { return _line * _column; }
+
+    /// Whether `id` holds a tile that has not been cleared.
     bool Live(int id) const;
+
+    /// The tile under `id` when it has not been cleared; null otherwise.
+    Tile* LiveAt(int id);
+
+    /// The tile under `id`, which the caller knows to be there; throws when the cell is empty, which would be a
+    /// fault in these rules and not a state of play.
+    Tile& TileAt(int id);
     void FindAllowEliminatelist(int id, std::optional<int> from, int group);
     void HideGrid(int id, int group);
     void MoveTo(int from, int to, std::vector<Move>& moves);

@@ -76,7 +76,7 @@ void LoadingPanelScreen::GetLocalData(float code) {
 
 void LoadingPanelScreen::ShowGroups(bool loggedIn) {
     const std::vector<Ref<SceneObject>>& groups = mCtrl->hideGroup;
-    if (groups.size() > 0 && groups[0])
+    if (!groups.empty() && groups[0])
         groups[0]->SetActive(loggedIn);
     if (groups.size() > 1 && groups[1])
         groups[1]->SetActive(!loggedIn);

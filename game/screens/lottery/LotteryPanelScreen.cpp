@@ -26,6 +26,8 @@
 #include "game/screens/withdraw/WithDrawScedPanelScreen.h"
 #include "game/screens/withdraw/WithdrawScedParam.h"
 
+#include <stdexcept>
+
 REGISTER_COMPONENT(LotteryPanelCtrl);
 REGISTER_SCREEN(LotteryPanelScreen);
 
@@ -142,10 +144,16 @@ void LotteryPanelScreen::DrawStart() {
                        {{SdkUserConst::AD_BTN, SdkMain::Instance().IsWxLogined() ? 1 : 0}});
 }
 
+const LotteryData::LotteryInfo& LotteryPanelScreen::TheDraw() const {
+    if (!lotteryData)
+        throw std::logic_error("the lucky wheel turns without a draw from the backend");
+    return lotteryData->data;
+}
+
 void LotteryPanelScreen::InitLotteryInfo() {
     RotateSpeed = startSpeed;
-    Log::Info("奖励id{0}", lotteryData->data.draw_id);
-    Angle = AngleFor(lotteryData->data.draw_id);
+    Log::Info("奖励id{0}", TheDraw().draw_id);
+    Angle = AngleFor(TheDraw().draw_id);
     bIsClick = true;
     SetButtons(false);
     SoundPlayer::Instance().PlaySound("luckyDraw", true);
@@ -178,7 +186,7 @@ void LotteryPanelScreen::OnSpinEnd() {
 
 // The prize is paid even when the wheel has been closed while it waited.
 void LotteryPanelScreen::PlayAni() {
-    const LotteryData::LotteryInfo draw = lotteryData->data;
+    const LotteryData::LotteryInfo draw = TheDraw();
     Log::Info("幸运转盘埋点{0}", draw.gift_type);
     GameUIManager& ui = GameUIManager::Instance();
     switch (draw.gift_type) {
@@ -217,7 +225,7 @@ void LotteryPanelScreen::PlayAni() {
 
 void LotteryPanelScreen::WithDrawStartLaunch() {
     Log::Info("调用体现接口");
-    const LotteryData::LotteryInfo draw = lotteryData->data;
+    const LotteryData::LotteryInfo draw = TheDraw();
     PushStartWithdrawTrack("lottry_redeem", draw.reward);
     WithdrawControl::Instance().wechatWithdrawa(
         draw.withdraw_id, "luck_withdraw",

@@ -85,5 +85,8 @@ private:
     void SetButtons(bool interactable);
     void OnSpinEnd();
 
+    /// The backend's draw, which the wheel is turned for only once it has arrived; throws without one.
+    const LotteryData::LotteryInfo& TheDraw() const;
+
     RoutineHandle spin;
 };

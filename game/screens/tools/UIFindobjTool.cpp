@@ -18,7 +18,7 @@ Ref<SceneObject> FindActive(SceneObject& object, std::string_view name) {
 } // namespace
 
 Ref<SceneObject> UIFindobjTool::FindChildPelmo(std::string_view name) const {
-    const Ref<SceneObject> found = activePanel ? FindActive(*activePanel, name) : nullptr;
+    Ref<SceneObject> found = activePanel ? FindActive(*activePanel, name) : nullptr;
     if (!found)
         Log::Warning("{0}里找不到名为{1}的子对象", activePanel ? activePanel->name : std::string(), name);
     return found;

@@ -47,6 +47,7 @@ PROBE_SCREEN(PopupScreen, "Popup");
 PROBE_SCREEN(DockScreen, "Dock");
 PROBE_SCREEN(FreezeScreen, "Freeze");
 PROBE_SCREEN(BrokenScreen, "Broken");
+PROBE_SCREEN(GrowScreen, "Grow");
 
 /// A screen that shows only once the reply to "user/info" is in.
 class WaitingScreen final : public ProbeScreen<WaitingScreen> {
@@ -71,14 +72,18 @@ std::string View(std::string_view name, std::string_view attributes) {
 class ScreenManagerTest : public ScreenTest<> {
 protected:
     ScreenManagerTest()
-        : ScreenTest({{"screens/Hub.torbel", View("Hub", R"(priority="Normal" uIType="Resident")")},
-                      {"screens/Shop.torbel", View("Shop", R"(priority="Normal" uIType="Game")")},
-                      {"screens/Popup.torbel",
-                       View("Popup", R"(priority="Normal" hideScreen="HideScreen" enableMask="true" uIType="Game")")},
-                      {"screens/Dock.torbel", View("Dock", R"(priority="Resident" hideScreen="HideResident")")},
-                      {"screens/Freeze.torbel",
-                       View("Freeze", R"(priority="MidLevel" hideScreen="HideAllScreenAndScreenShot")")},
-                      {"screens/Broken.torbel", R"(<Node name="Broken"/>)"}}) {
+        : ScreenTest(
+              {{"screens/Hub.torbel", View("Hub", R"(priority="Normal" uIType="Resident")")},
+               {"screens/Shop.torbel", View("Shop", R"(priority="Normal" uIType="Game")")},
+               {"screens/Popup.torbel",
+                View("Popup", R"(priority="Normal" hideScreen="HideScreen" enableMask="true" uIType="Game")")},
+               {"screens/Dock.torbel", View("Dock", R"(priority="Resident" hideScreen="HideResident")")},
+               {"screens/Freeze.torbel",
+                View("Freeze", R"(priority="MidLevel" hideScreen="HideAllScreenAndScreenShot")")},
+               {"screens/Broken.torbel", R"(<Node name="Broken"/>)"},
+               {"screens/Grow.torbel", R"(<UICtrlBase name="Grow" layer="UI" stretch="true" isShowAnimation="true">
+                                                   <Image name="btn" position="0 -500" size="300 100"><Button/></Image>
+                                                 </UICtrlBase>)"}}) {
         heard.clear();
     }
 };
@@ -187,6 +192,21 @@ TEST_F(ScreenManagerTest, AScreenClosedInItsFirstFrameIsNeverShown) {
     manager.CloseUI<ShopScreen>();
     RunFrames(2);
     EXPECT_THAT(heard, testing::ElementsAre("ShopScreen.load", "ShopScreen.init:none", "ShopScreen.close"));
+}
+
+// A screen opened inside a frame, as a reply opens it, is drawn in that frame; were it there at full size, a tap
+// on its button would find the button gone to nothing a frame later, when the animation starts.
+TEST_F(ScreenManagerTest, AScreenThatGrowsInLooksTappableOnlyWhereATapIsTaken) {
+    manager.OpenUI<GrowScreen>();
+    const Ref<Button> button = manager.GetUI<GrowScreen>()->FindChild<Button>("btn");
+    ASSERT_TRUE(button);
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+    const Vec2 place(camera.WorldToScreenPoint(button->Object().transform.Position()));
+    EXPECT_FALSE(manager.eventSystem().WouldTapReach(button->Object(), place)) << "before its first frame";
+    RunFrames(20);
+    Tap(button);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScreenManagerTest, MistakesAreLoggedAndLeaveTheKeyUntilClosed) {
