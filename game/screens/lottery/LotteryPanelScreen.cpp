@@ -9,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/CoroutineMgr.h"
 #include "framework/core/Scheduler.h"
-#include "framework/core/SoundPlayer.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/AdPlayManger.h"
 #include "game/bridge/SdkEventConst.h"
@@ -18,6 +17,7 @@
 #include "game/bridge/SdkUserConst.h"
 #include "game/bridge/TaAPIHelper.h"
 #include "game/bridge/WithdrawControl.h"
+#include "game/core/AudioMgr.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/backend/GetGameDataControl.h"
@@ -156,7 +156,7 @@ void LotteryPanelScreen::InitLotteryInfo() {
     Angle = AngleFor(TheDraw().draw_id);
     bIsClick = true;
     SetButtons(false);
-    SoundPlayer::Instance().PlaySound("luckyDraw", true);
+    AudioMgr::Instance().PlaySound("luckyDraw");
 }
 
 // Turns clockwise while slowing down, then settles on the drawn field by the whole remaining turn.
@@ -179,7 +179,7 @@ Routine LotteryPanelScreen::StartLottery() {
 void LotteryPanelScreen::OnSpinEnd() {
     RotateSpeed = 0;
     bIsClick = false;
-    SoundPlayer::Instance().PlaySound("luckyChoose", true);
+    AudioMgr::Instance().PlaySound("luckyChoose");
     lotteryPanelEffectHelper->RoteteTerminate();
     Scheduler::DaleyScheduler(1, Strong([this] { PlayAni(); }));
 }

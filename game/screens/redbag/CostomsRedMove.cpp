@@ -5,9 +5,9 @@
 #include "engine/base/Random.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/Scheduler.h"
-#include "framework/core/SoundPlayer.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/TaAPIHelper.h"
+#include "game/core/AudioMgr.h"
 #include "game/core/EventManager.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/LoginResponse.h"
@@ -103,7 +103,7 @@ void CostomsRedMove::ClickEvent() {
     ++chain;
     tween.Pause();
     PlayClip(false);
-    SoundPlayer::Instance().PlaySound("redBag", true);
+    AudioMgr::Instance().PlaySound("redBag");
     TaAPIHelper::Track("redpack_click", {{"redpack_click", int32_t{1}}});
     PostAny();
     InitPos();

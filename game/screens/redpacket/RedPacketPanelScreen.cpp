@@ -7,7 +7,6 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/Scheduler.h"
-#include "framework/core/SoundPlayer.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/bridge/AdManagerNative.h"
 #include "game/bridge/AdPlayManger.h"
@@ -16,6 +15,7 @@
 #include "game/bridge/SdkMain.h"
 #include "game/bridge/TaAPIHelper.h"
 #include "game/bridge/ZephRNative.h"
+#include "game/core/AudioMgr.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameGlobeData.h"
@@ -111,7 +111,7 @@ void RedPacketPanelScreen::Claim(float amount) {
 }
 
 void RedPacketPanelScreen::SetGuideStage() {
-    SoundPlayer::Instance().PlaySound("levelCompete", true);
+    AudioMgr::Instance().PlaySound("levelCompete");
     mCtrl->GoldTips_obj->SetActive(FunctionOpenControl::Instance().GetGoldStage());
     SetLabel(mCtrl->Next_btn, Format("只领取{0}元", mParam->actual_reward));
     mCtrl->Red_txt->text = Format("{0}元", mParam->reward);

@@ -3,9 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "framework/core/Scheduler.h"
-#include "framework/core/SoundPlayer.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/UIRegister.h"
+#include "game/core/AudioMgr.h"
 #include "game/core/GameGlobeData.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/reward/AcquirePanelScreen.h"
@@ -63,7 +63,7 @@ void RedBagGoldAni::PlayRedGoldAni(float nMoneny, int nGolden) {
 
 void RedBagGoldAni::PlayGoldAni(int /*nGolden*/) {
     if (GoldOpen())
-        SoundPlayer::Instance().PlaySound("getmoney", true);
+        AudioMgr::Instance().PlaySound("getmoney");
 }
 
 void RedBagGoldAni::PlayRedAni(float /*nMoneny*/) {
