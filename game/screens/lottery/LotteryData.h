@@ -22,26 +22,7 @@ public:
     FIELDS(data)
 };
 
-/// The reply of the daily chest's draw.
-class LotteryDataResponse {
-public:
-    struct DayBoxLottery {
-        int reward_type = 0;
-        double reward = 0;
-        FIELDS(reward_type, reward)
-    };
-
-    struct DayBoxLotterydata {
-        std::string user_reward;
-        int user_box_coin = 0;
-        std::vector<DayBoxLottery> list;
-        FIELDS(user_reward, user_box_coin, list)
-    };
-
-    DayBoxLotterydata data;
-    int status = 0;
-    FIELDS(data, status)
-};
+// The reply of the daily chest's draw, `LotteryDataResponse`, lives with the chest that reads it.
 
 /// One entry of a timed lottery list.
 struct LotteryDataItem {
