@@ -7,13 +7,14 @@
 #include "game/bridge/WithdrawControl.h"
 #include "game/bridge/ZephRAndroidNative.h"
 #include "tests/framework/ui/ScreenTest.h"
+#include "tests/game/bridge/SdkDouble.h"
 
 namespace {
 
 /// An account SDK whose WeChat login succeeds or fails as the test says, answering on the Java thread.
-class WechatLoginSdk final : public InProcessObject {
+class WechatLoginSdk final : public SdkDouble {
 public:
-    WechatLoginSdk() : InProcessObject("com.sdk.tavrel.VqdApi") {
+    WechatLoginSdk() {
         Define("initSdk", [](const JavaArguments& a) { return Later(a.at(1), "onInitSuccess", {"ready"}); });
         Define("setWxLogin", [this](const JavaArguments& a) {
             ++logins;
@@ -33,24 +34,12 @@ public:
 
     bool loginWorks = true;
     int logins = 0;
-
-private:
-    static JavaValue Later(const JavaValue& answer, std::string method, JavaArguments arguments) {
-        const JavaObject target = answer.AsObject();
-        InProcessJava::Get().RunOnJavaThread(
-            [target, method, arguments] { JavaInterop::Get().Call(target, method, JavaType::Void, arguments); });
-        return {};
-    }
 };
 
 class WeChatPanelScreenTest : public ScreenTest<> {
 protected:
     WeChatPanelScreenTest() {
-        InProcessJava::Get().Register(
-            {.name = "com.sdk.tavrel.VqdApi",
-             .statics = {{"getInstance", [this](const JavaArguments&) { return JavaValue(JavaObject(sdk)); }}}});
-        InProcessJava::Get().Register(
-            {.name = "org.lumbri.engine.GamePlayer", .fields = {{"currentActivity", JavaValue()}}});
+        SdkDouble::RegisterActivity();
         RiskControllerSdk::ZephRAndroidNative::Instance().InitEnvirment({});
         RunFrames(3);
     }
@@ -71,7 +60,7 @@ protected:
         RunFrames(9);
     }
 
-    std::shared_ptr<WechatLoginSdk> sdk = std::make_shared<WechatLoginSdk>();
+    std::shared_ptr<WechatLoginSdk> sdk = SdkDouble::Attach<WechatLoginSdk>();
     Ref<WeChatPanelCtrl> view;
     std::vector<std::string> heard;
 };
