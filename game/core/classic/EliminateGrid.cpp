@@ -78,20 +78,24 @@ void EliminateGrid::FindAllowEliminatelist(int id, std::optional<int> from, int 
     const Vec2Int cell = MathTool::IDExchangePosition(id, _line, _column);
     const std::array<Vec2Int, 4> neighbours{cell + Vec2Int{-1, 0}, cell + Vec2Int{1, 0}, cell + Vec2Int{0, -1},
                                             cell + Vec2Int{0, 1}};
-    for (const Vec2Int next : neighbours) {
-        if (const std::optional<int> nextId = IdOf(next)) {
-            const Tile* neighbour = LiveAt(*nextId);
-            if (!neighbour)
-                continue;
-            if (neighbour->EliminateType == self.EliminateType) {
-                HideGrid(id, group);
-                FindAllowEliminatelist(*nextId, id, group);
-                continue;
-            }
-        }
-        if (from && TileAt(*from).EliminateType == self.EliminateType)
+    for (const Vec2Int next : neighbours)
+        FindNext(id, next, from, group);
+}
+
+void EliminateGrid::FindNext(int id, Vec2Int next, std::optional<int> from, int group) {
+    const Tile& self = TileAt(id);
+    if (const std::optional<int> nextId = IdOf(next)) {
+        const Tile* neighbour = LiveAt(*nextId);
+        if (!neighbour)
+            return;
+        if (neighbour->EliminateType == self.EliminateType) {
             HideGrid(id, group);
+            FindAllowEliminatelist(*nextId, id, group);
+            return;
+        }
     }
+    if (from && TileAt(*from).EliminateType == self.EliminateType)
+        HideGrid(id, group);
 }
 
 void EliminateGrid::HideGrid(int id, int group) {
@@ -128,25 +132,27 @@ std::vector<int> EliminateGrid::ClickGrid(int id) {
     return cleared;
 }
 
-void EliminateGrid::MoveTo(int from, int to, std::vector<Move>& moves) {
+void EliminateGrid::ChangePosition(int from, int to, std::vector<Move>& moves) {
     cubelist.at(to) = std::exchange(cubelist.at(from), std::nullopt);
     moves.push_back({from, to});
 }
 
 std::vector<EliminateGrid::Move> EliminateGrid::Slide(Vec2Int towards) {
     std::vector<Move> moves;
-    for (int id = 0; id < Count(); ++id) {
-        if (const Tile* tile = LiveAt(id); !tile || tile->isBeEliminate)
-            continue;
-        const Vec2Int cell = MathTool::IDExchangePosition(id, _line, _column);
-        int target = id;
-        for (std::optional<int> next = IdOf(cell + towards); next && !Live(*next);
-             next = IdOf(MathTool::IDExchangePosition(*next, _line, _column) + towards))
-            target = *next;
-        if (target != id)
-            MoveTo(id, target, moves);
-    }
+    for (int id = 0; id < Count(); ++id)
+        if (const Tile* tile = LiveAt(id); tile && !tile->isBeEliminate)
+            MoveDown(id, towards, moves);
     return moves;
+}
+
+void EliminateGrid::MoveDown(int id, Vec2Int towards, std::vector<Move>& moves) {
+    const Vec2Int cell = MathTool::IDExchangePosition(id, _line, _column);
+    int target = id;
+    for (std::optional<int> next = IdOf(cell + towards); next && !Live(*next);
+         next = IdOf(MathTool::IDExchangePosition(*next, _line, _column) + towards))
+        target = *next;
+    if (target != id)
+        ChangePosition(id, target, moves);
 }
 
 std::vector<EliminateGrid::Move> EliminateGrid::GridLeft() {
@@ -168,7 +174,7 @@ std::vector<EliminateGrid::Move> EliminateGrid::GridLeft() {
         const std::optional<int> target = IdOf({cell.x - std::exchange(tile->exeStep, 0), cell.y});
         if (!target)
             throw std::logic_error("the older board moved a tile off the map's left edge");
-        MoveTo(id, *target, moves);
+        ChangePosition(id, *target, moves);
     }
     return moves;
 }

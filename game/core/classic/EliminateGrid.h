@@ -86,8 +86,18 @@ private:
     /// fault in these rules and not a state of play.
     Tile& TileAt(int id);
     void FindAllowEliminatelist(int id, std::optional<int> from, int group);
+
+    /// One try of the search from `id` towards the cell `next`: a live neighbour of the same kind joins the group
+    /// and the search goes on from it; an empty or cleared cell ends the try; no cell or another kind marks `id`
+    /// when the search came to it from a tile of its kind.
+    void FindNext(int id, Vec2Int next, std::optional<int> from, int group);
     void HideGrid(int id, int group);
-    void MoveTo(int from, int to, std::vector<Move>& moves);
+
+    /// Moves the tile at `id` as far towards `towards` as the empty cells go.
+    void MoveDown(int id, Vec2Int towards, std::vector<Move>& moves);
+
+    /// Moves the tile from one cell to another, which must be empty, and records the move.
+    void ChangePosition(int from, int to, std::vector<Move>& moves);
 
     int _line;
     int _column;
