@@ -36,9 +36,6 @@ public:
     bool IsPlaying() const { return playing != nullptr; }
     bool IsPlaying(std::string_view name) const { return playing && playing->name == name; }
 
-    /// Null when nothing plays.
-    const AnimationClip* PlayingClip() const { return playing; }
-
     /// How far the playing pass has come, 0 to 1; 0 when nothing plays.
     float NormalizedTime() const;
 

@@ -103,9 +103,6 @@ public:
     bool IsAlive() const { return isPlaying || !particles.empty(); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
-    /// Seconds into the current run, the delay not counted.
-    float RunTime() const { return runTime; }
-
     struct Particle {
         /// In the simulation space.
         Vec3 position{0};

@@ -26,11 +26,9 @@ public:
     /// From the beginning; false, changing nothing, when there is no such animation. A run that does not loop stops
     /// on its last pose and calls `onDone`.
     bool PlayAnimation(std::string_view name, bool shouldLoop, Action<> onDone = {});
-    void StopAnimation() { playing = nullptr; }
 
     /// Null when none plays.
     const SkeletonClip* PlayingAnimation() const { return playing; }
-    float AnimationTime() const { return time; }
 
     int SortingOrder() const override { return sortingOrder; }
     const Texture* MainTexture() const override;

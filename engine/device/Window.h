@@ -18,8 +18,6 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool IsOffscreen() const { return isOffscreen; }
-
     /// Feeds the pointer and the keys to the input, and turns minimising into a pause, restoring into a resume and
     /// closing into a quit.
     void PumpEvents(Input& input, Engine& engine);

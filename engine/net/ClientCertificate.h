@@ -25,9 +25,6 @@ public:
     /// The SHA-256 of the certificate, in lower-case hexadecimal: the same certificate gives the same text.
     const std::string& Fingerprint() const { return fingerprint; }
 
-    /// The certificate's subject in one line, for messages.
-    const std::string& Subject() const { return subject; }
-
 private:
     ClientCertificate() = default;
 

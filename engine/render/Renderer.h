@@ -17,8 +17,6 @@ public:
     Renderer(Window* window, Vec2Int displaySize);
     ~Renderer();
 
-    bool HasGraphics() const { return device != nullptr; }
-
     /// Draws the scene below the root into the frame and shows it in the window.
     void Render(const SceneObject& root);
 

@@ -76,7 +76,6 @@ public:
 
     const std::vector<PlacedGlyph>& Glyphs() const { return glyphs; }
     const std::vector<TextLine>& Lines() const { return lines; }
-    const std::vector<LinkBox>& LinkBoxes() const { return linkBoxes; }
 
     /// The width of the widest line.
     float Width() const;

@@ -50,10 +50,6 @@ public:
     bool IsPlaying() const { return isPlaying && !isKilled; }
     bool IsComplete() const { return isComplete; }
     bool IsKilled() const { return isKilled; }
-    bool IsBackwards() const { return isBackwards; }
-
-    /// Inside a sequence, which plays it.
-    bool IsNested() const { return isNested; }
 
     void SetTarget(const Referable& target);
 

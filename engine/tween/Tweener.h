@@ -64,9 +64,6 @@ public:
         setter(start);
     }
 
-    const T& StartValue() const { return start; }
-    const T& EndValue() const { return end; }
-
 protected:
     void Startup() override {
         if (!hasStart) {

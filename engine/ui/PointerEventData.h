@@ -50,7 +50,6 @@ struct PointerEventData {
 
     /// The camera that saw the press, which drag handlers use to turn the pointer into their own space.
     Camera* PressEventCamera() const { return pointerPressRaycast.camera.Get(); }
-    Camera* EnterEventCamera() const { return pointerCurrentRaycast.camera.Get(); }
 
     bool IsPointerMoving() const { return delta != Vec2(0); }
 };

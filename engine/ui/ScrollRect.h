@@ -44,8 +44,6 @@ public:
 
     /// Viewport units per second.
     Vec2 Velocity() const { return velocity; }
-    void SetVelocity(Vec2 newVelocity) { velocity = newVelocity; }
-    void StopMovement() { velocity = Vec2(0); }
 
     /// 0 when the content's left (bottom) edge is at the viewport's, 1 when its right (top) edge is. A content
     /// no larger than the viewport gives 0, or 1 once it has been pushed past the low edge.
@@ -55,8 +53,6 @@ public:
     float VerticalNormalizedPosition() const { return NormalizedOn(1); }
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedOn(0, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedOn(1, position); }
-
-    bool IsDragging() const { return isDragging; }
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;

@@ -55,7 +55,6 @@ protected:
     /// Shows the current state; controls call it when something that it depends on changes.
     void ApplyState();
 
-    bool IsPointerInside() const { return isPointerInside; }
     bool IsPointerDown() const { return isPointerDown; }
 
 private:

@@ -19,7 +19,6 @@ public:
 
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value) { Set(value, true); }
-    void SetIsOnWithoutNotify(bool value) { Set(value, false); }
 
     ToggleGroup* Group() const { return group.Get(); }
     void SetGroup(Ref<ToggleGroup> newGroup);

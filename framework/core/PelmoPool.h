@@ -35,8 +35,6 @@ public:
     /// never happen; without it, those returns still come, into the emptied pool, and stay pending here.
     virtual void Clear(bool clearDaley);
 
-    const Ref<SceneObject>& Torbel() const { return torbel; }
-
 private:
     void CancelDelayedReturn(const Ref<SceneObject>& go);
     void FinishDelayedReturn(Ref<SceneObject> go, const ObjectAction& disable);

@@ -43,8 +43,6 @@ public:
     /// Takes the card away without telling the listener, as the game's removal of a feed view does.
     void Remove();
 
-    bool IsRewardVerified() const { return isRewardVerified; }
-
 protected:
     void Start() override;
     void LateUpdate() override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,13 @@ TEST(EngineShutdownTest, OneTimeActionsRunOnceAndEveryShutdownActionsAfterThemAt
     TemporaryFolder folder;
     const EngineOptions options{
         .dataFolder = folder / "data", .assetFolders = InstalledAssetFolders(), .steppedFrom = 0};
-    std::vector<std::string> ran;
-    Engine::AtEveryShutdown([&ran] { ran.emplace_back("every"); });
+    // The every-shutdown action outlives this test, since nothing removes it, so what it writes to must too.
+    const auto ran = std::make_shared<std::vector<std::string>>();
+    Engine::AtEveryShutdown([ran] { ran->emplace_back("every"); });
     {
         Engine engine(options);
-        Engine::AtShutdown([&ran] { ran.emplace_back("once"); });
+        Engine::AtShutdown([ran] { ran->emplace_back("once"); });
     }
     { Engine engine(options); }
-    EXPECT_EQ(ran, (std::vector<std::string>{"once", "every", "every"}));
+    EXPECT_EQ(*ran, (std::vector<std::string>{"once", "every", "every"}));
 }
