@@ -1,4 +1,3 @@
-// The journeys marked DISABLED_ are switched off until they have been seen to pass from start to end.
 #include "tests/journeys/RewardJourney.h"
 
 #include "engine/base/Format.h"
@@ -87,7 +86,7 @@ class PaidClaimTest : public RewardJourneyTest, public testing::WithParamInterfa
 
 // The red bag, the surprise and the daily red packet each end in the reward pop-up once the ad has been
 // watched to its end.
-TEST_P(PaidClaimTest, DISABLED_AWatchedAdPaysWhatTheBackendBookedAndThePopUpShowsIt) {
+TEST_P(PaidClaimTest, AWatchedAdPaysWhatTheBackendBookedAndThePopUpShowsIt) {
     const AdClaim& claim = GetParam();
     ReachTheAd(claim);
     const size_t before = Entries().size();
@@ -104,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Claims, PaidClaimTest, testing::Values(redBag, surprise
 // An ad closed before its reward is verified, or one that does not load, pays nothing and shows no reward.
 class UnpaidClaimTest : public RewardJourneyTest, public testing::WithParamInterface<std::tuple<AdClaim, bool>> {};
 
-TEST_P(UnpaidClaimTest, DISABLED_AnAdNotWatchedToItsEndPaysNothing) {
+TEST_P(UnpaidClaimTest, AnAdNotWatchedToItsEndPaysNothing) {
     const auto& [claim, loads] = GetParam();
     ReachTheAd(claim, loads ? "" : noFill);
     const size_t before = Entries().size();
@@ -128,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Claims, UnpaidClaimTest,
                                     (std::get<1>(info.param) ? "ClosedEarly" : "NotLoaded");
                          });
 
-TEST_F(RewardJourneyTest, DISABLED_ALevelRewardPaysItsTaskAndThePageShowsTheCollectedCash) {
+TEST_F(RewardJourneyTest, ALevelRewardPaysItsTaskAndThePageShowsTheCollectedCash) {
     ReachTheAd(levelReward);
     const size_t before = Entries().size();
     WatchTheAd();
