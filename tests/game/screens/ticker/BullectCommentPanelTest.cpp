@@ -1,6 +1,7 @@
+#include "game/screens/ticker/BullectCommentPanel.h"
+
 #include "framework/ui/GameUIManager.h"
 #include "game/core/EventManagerEx.h"
-#include "game/screens/ticker/BullectCommentPanelScreen.h"
 #include "tests/framework/ui/ScreenTest.h"
 
 #include <regex>

@@ -1,4 +1,4 @@
-#include "game/screens/ticker/BullectCommentPanelScreen.h"
+#include "game/screens/ticker/BullectCommentPanel.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
