@@ -12,6 +12,12 @@ using RiskControllerSdk::ZephRAndroidNative;
 
 class ZephRAndroidNativeJniTest : public JvmTest {
 protected:
+    /// The test SDK's mode lives as long as the machine, so each test starts from the answering one.
+    void SetUp() override {
+        JvmTest::SetUp();
+        SetMode("ok");
+    }
+
     void SetMode(const std::string& mode) {
         java.CallStatic(java.FindClass("com.sdk.tavrel.VqdApi"), "setMode", JavaType::Void, {mode});
     }

@@ -6,8 +6,6 @@
 
 namespace {
 
-using SingletonTest = EngineTest;
-
 constexpr int threadCount = 8;
 std::atomic<int> arrived = 0;
 
@@ -46,6 +44,14 @@ struct Manager : SingletonMono<Manager> {
     }
 
     void UnInit() override { ++unInits; }
+};
+
+/// Starts each test with the scene singleton's counts at zero, as they outlive the engine that a test makes.
+struct SingletonTest : EngineTest {
+    void SetUp() override {
+        EngineTest::SetUp();
+        Manager::inits = Manager::unInits = 0;
+    }
 };
 
 } // namespace

@@ -4,9 +4,15 @@
 
 namespace {
 
-using StateMachineTest = EngineTest;
-
 std::vector<std::string> journal;
+
+/// Starts each test with an empty journal, as the states write to one shared list.
+struct StateMachineTest : EngineTest {
+    void SetUp() override {
+        EngineTest::SetUp();
+        journal.clear();
+    }
+};
 
 template <int id>
 struct Recorded : IState {
