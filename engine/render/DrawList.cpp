@@ -79,10 +79,14 @@ void DrawList::Layer() {
         entry.depth = 0;
         if (entry.mesh->IsEmpty())
             continue;
+        // With nothing in the way it rises to the highest earlier drawable of its kind and draws with that one;
+        // otherwise its kind's batches would split by the order of their textures' addresses.
         for (size_t earlier = index; earlier-- > 0;) {
             const Entry& below = visible[earlier];
             if (below.order != entry.order)
                 break;
+            if (below.kind == entry.kind)
+                entry.depth = std::max(entry.depth, below.depth);
             const bool overlaps = below.bounds.width > 0 && entry.bounds.x < below.bounds.x + below.bounds.width &&
                                   below.bounds.x < entry.bounds.x + entry.bounds.width &&
                                   entry.bounds.y < below.bounds.y + below.bounds.height &&

@@ -73,6 +73,23 @@ TEST_F(RendererTest, DrawablesOfOnePageMaterialAndClipShareADrawCallUnlessAnothe
     }
 }
 
+TEST_F(RendererTest, ADrawableClearOfOtherKindsJoinsTheBatchOfItsKindAboveThem) {
+    // A page's batch over another page's drawable, and a drawable of the upper page beside them: two draw calls,
+    // whichever page sorts first.
+    const std::vector<std::shared_ptr<Texture>> pages{Plain(red32), Plain(blue32)};
+    for (const bool isSwapped : {false, true}) {
+        const auto& lower = pages[isSwapped ? 1 : 0];
+        const auto& upper = pages[isSwapped ? 0 : 1];
+        const auto group = SceneObject::Create("group");
+        AddQuad({-2, 0, 1, 1}, green, 0, group)->texture = lower;
+        AddQuad({-2, 0, 1, 1}, green, 0, group)->texture = upper;
+        AddQuad({2, 0, 1, 1}, green, 0, group)->texture = upper;
+        RunFrames(1);
+        EXPECT_EQ(Renderer::Get().DrawCalls(), 2) << (isSwapped ? "swapped" : "in order");
+        group->Destroy();
+    }
+}
+
 TEST_F(RendererTest, SortingOrderComesFirstAndThenTheHierarchyDepthFirst) {
     struct Case {
         std::string_view what;
