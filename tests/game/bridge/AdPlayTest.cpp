@@ -33,6 +33,8 @@ public:
 class AdPlayTest : public EngineTest {
 protected:
     explicit AdPlayTest(const AssetTexts& assets = {}) : EngineTest(assets) {
+        // The clocks outlive the engine that a test makes.
+        ClockTool::clockDic.clear();
         auto table = std::make_shared<AdConfigData>();
         table->data.ad_config = {
             {.ad_config_id = 1, .mPlacementId = "splash-1", .ad_type = "0"},

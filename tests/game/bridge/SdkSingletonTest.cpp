@@ -22,7 +22,13 @@ public:
     void Init() override { ++inits; }
 };
 
-using SdkSingletonTest = EngineTest;
+/// Starts each test with the counts at zero, as they outlive the engine that a test makes.
+struct SdkSingletonTest : EngineTest {
+    void SetUp() override {
+        EngineTest::SetUp();
+        constructions = inits = uninits = 0;
+    }
+};
 
 TEST_F(SdkSingletonTest, ThreadsRacingForAPlainSingletonShareOneInstanceSetUpOnce) {
     std::vector<std::thread> racers;

@@ -4,7 +4,13 @@
 
 namespace {
 
-using ClockToolTest = EngineTest;
+/// Starts each test with no clock set, as the clocks outlive the engine that a test makes.
+struct ClockToolTest : EngineTest {
+    void SetUp() override {
+        EngineTest::SetUp();
+        ClockTool::clockDic.clear();
+    }
+};
 
 const ClockInfo& Advise() {
     return ClockTool::clockDic.at(ClockType::advise);
