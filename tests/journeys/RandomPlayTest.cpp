@@ -106,6 +106,8 @@ TEST_P(RandomPlayTest, SeededTapsPausesAndNetworkLossLeaveALevelThatCanBeFinishe
         Launch("main", "", seed);
         ASSERT_EQ(WaitForBoard(60).size(), 64u);
         SkipTheGuide();
+        // Further on, a level's start opens a pop-up over the board; a player closes it first.
+        ASSERT_TRUE(CloseWhatCoversTheBoard());
         EXPECT_FALSE(ClearBoard().empty());
         EXPECT_TRUE(Tiles().empty());
         EXPECT_EQ(Run("stats").Find("errors")->AsInt(), 0);
