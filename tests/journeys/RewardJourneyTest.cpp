@@ -158,6 +158,7 @@ TEST_F(RewardJourneyTest, BothChestsPayThePrizesTheyShow) {
         ASSERT_TRUE(IsOpen("LuckyLotteryPanel"));
         std::vector<std::string> shown;
         std::vector<testing::Matcher<std::string>> paid;
+        paid.reserve(booked.size());
         const Json dump = Run("dump");
         for (const Json& object : dump.Find("objects")->AsArray())
             if (const Json* text = object.Find("text");

@@ -5,6 +5,8 @@
 #include "game/core/GameDataManager.h"
 #include "tests/journeys/JourneyFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 constexpr const char* certificatePassword = "pass-Quill-7731";

@@ -22,8 +22,7 @@ BackendFixture::Reply BackendFixture::Send(bool post, const std::string& path, c
     client.set_ca_cert_path(backend.CaFile());
     client.enable_server_certificate_verification(true);
     const httplib::Headers headers{{"userId", std::to_string(user)}};
-    const auto result =
-        post ? client.Post(path.c_str(), headers, body, "application/json") : client.Get(path.c_str(), headers);
+    const auto result = post ? client.Post(path, headers, body, "application/json") : client.Get(path, headers);
     if (!result)
         return {0, Json()};
     // The avatar is the one reply that is not JSON; it comes back as a text.

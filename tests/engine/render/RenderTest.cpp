@@ -21,7 +21,7 @@ RenderTest::RenderTest(const AssetTexts& extraAssets)
 }
 
 Ref<Quad> RenderTest::AddQuad(Rect rect, Color color, int order, Ref<SceneObject> parent) {
-    const Ref<Quad> quad = SceneObject::Create("quad", parent)->AddComponent<Quad>();
+    Ref<Quad> quad = SceneObject::Create("quad", parent)->AddComponent<Quad>();
     quad->rect = rect;
     quad->color = color;
     quad->order = order;

@@ -79,6 +79,7 @@ TEST_F(SpriteAtlasTest, PicturesFillShelvesAndPagesWithoutOverlapping) {
     SpriteAtlas& atlas = SpriteAtlas::Get();
     const auto picture = [](Vec2Int size) { return std::make_shared<Texture>(size, std::vector<uint8_t>()); };
     std::vector<std::shared_ptr<Sprite>> sprites;
+    sprites.reserve(5);
     for (int index = 0; index < 5; ++index)
         sprites.push_back(atlas.Add(picture({1000, 900})));
     EXPECT_EQ(atlas.PageCount(), 2);

@@ -140,6 +140,7 @@ TEST_F(TweenTest, KillWithOrWithoutCompleting) {
         int completions = 0;
         int kills = 0;
         TweenHandle tween = Linear(value, 1, 1).OnComplete([&] { ++completions; }).OnKill([&] { ++kills; });
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a second handle must see the kill too.
         const TweenHandle copy = tween;
         RunSeconds(0.5);
         tween.Kill(complete);

@@ -12,7 +12,7 @@ namespace {
 struct ImageTest : EngineTest {
     /// An image of 100 x 60 around its object's origin, on a 30 x 30 sprite.
     Ref<Image> MakeImage(Vec4 border = Vec4(0)) {
-        const Ref<Image> image = SceneObject::Create("image")->AddComponent<Image>();
+        Ref<Image> image = SceneObject::Create("image")->AddComponent<Image>();
         image->GetTransform().SetSize({100, 60});
         image->sprite = Sprite::Of(std::make_shared<Texture>(Vec2Int(30, 30), std::vector<uint8_t>()));
         image->sprite->border = border;

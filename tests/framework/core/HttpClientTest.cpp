@@ -43,7 +43,7 @@ struct Servers {
             std::string names;
             for (const auto& [name, value] : request.headers)
                 if (name.starts_with("x-"))
-                    names += name + "=" + value + ";";
+                    names.append(name).append("=").append(value).append(";");
             reply.set_content(names, "text/plain");
         });
         open.routes.Get("/slow", [this](const httplib::Request&, httplib::Response& reply) {

@@ -60,6 +60,7 @@ TEST_F(SingletonTest, ThreadsThatAskAtOnceShareOneFinishedInstance) {
     std::atomic<int> unfinished = 0;
     std::vector<SlowToStart*> seen(threadCount);
     std::vector<std::jthread> threads;
+    threads.reserve(threadCount);
     for (int index = 0; index < threadCount; ++index) {
         threads.emplace_back([&, index] {
             ++arrived;

@@ -46,6 +46,7 @@ GM_COMMAND_PARAM(OddField, "name:滑块,type:Slider", "no type");
 
 std::vector<std::string> NamesOf(const UIDataNode& node) {
     std::vector<std::string> names;
+    names.reserve(node.children.size());
     for (const auto& child : node.children)
         names.push_back(child->name);
     return names;

@@ -39,6 +39,7 @@ protected:
 
     static std::vector<int> Shown(const ReuseLayout& list) {
         std::vector<int> indices;
+        indices.reserve(list.childList.size());
         for (const auto& [index, view] : list.childList)
             indices.push_back(index);
         return indices;

@@ -14,6 +14,7 @@ protected:
     /// The money ids kept, in key order.
     static std::vector<int> Kept(const CMoneyConfig& config) {
         std::vector<int> ids;
+        ids.reserve(config.infoDic.size());
         for (const auto& [placement, row] : config.infoDic)
             ids.push_back(row.money_id);
         return ids;

@@ -15,6 +15,7 @@ TEST_F(OrvaneMainThreadTaskTest, ActionsFromSeveralThreadsRunOnePerFrameInTheirO
     OrvaneMainThreadTask::CreateInstance();
     std::vector<std::pair<int, int>> ran;
     std::vector<std::thread> posters;
+    posters.reserve(threadCount);
     for (int poster = 0; poster < threadCount; ++poster)
         posters.emplace_back([poster, &ran] {
             for (int post = 0; post < postsPerThread; ++post)

@@ -28,6 +28,7 @@ std::vector<std::string> Show(const CubeLayout& layout) {
 
 std::vector<std::string> Checkerboard() {
     std::vector<std::string> rows;
+    rows.reserve(8);
     for (int y = 0; y < 8; ++y)
         rows.push_back(y % 2 ? "BRBRBRBR" : "RBRBRBRB");
     return rows;

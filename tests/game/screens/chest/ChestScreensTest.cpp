@@ -25,7 +25,7 @@ protected:
             draw.data->list.push_back({.reward_type = i % 2 == 0 ? 0 : 2, .reward = i % 2 == 0 ? 0.01 : 1500});
         manager.OpenUI<LuckyLotteryPanelScreen>(
             std::make_shared<LuckyLotteryParameter>(draw, std::move(closeBack), nullptr, nullptr));
-        const Ref<LuckyLotteryPanelCtrl> view = manager.GetUI<LuckyLotteryPanelScreen>()->View<LuckyLotteryPanelCtrl>();
+        Ref<LuckyLotteryPanelCtrl> view = manager.GetUI<LuckyLotteryPanelScreen>()->View<LuckyLotteryPanelCtrl>();
         RunFrames(static_cast<int>((2 + 0.5 * count + 1.5) * 60));
         return view;
     }

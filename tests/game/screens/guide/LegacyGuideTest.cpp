@@ -18,6 +18,7 @@ namespace {
 /// A group of `size` tiles in a row, with ids from `firstId`, at height `y`.
 std::vector<GuideCube> Group(int size, int firstId, float y) {
     std::vector<GuideCube> tiles;
+    tiles.reserve(static_cast<size_t>(size));
     for (int i = 0; i < size; ++i)
         tiles.push_back({.position = Vec3(static_cast<float>(i), y, 5), .sprite_icon = nullptr, .mapID = firstId + i});
     return tiles;

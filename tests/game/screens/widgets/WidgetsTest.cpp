@@ -18,7 +18,7 @@ protected:
         const Ref<SceneObject> object = Build(R"(<Image name="frames" size="40 40"/>)");
         for (int i = 1; i <= 5; ++i)
             frames.push_back(Assets::Get().Load<Sprite>("Art/Icon/Frame " + std::to_string(i) + ".png"));
-        const Ref<Wexlo::ImageAnimation> animation = object->AddComponent<Wexlo::ImageAnimation>();
+        Ref<Wexlo::ImageAnimation> animation = object->AddComponent<Wexlo::ImageAnimation>();
         animation->sprit_arr = frames;
         animation->condition = condition;
         animation->Stop();
