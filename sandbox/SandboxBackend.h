@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/NamedEnum.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,23 +38,21 @@ struct SandboxWithdrawalResult {
 };
 
 /// Ways in which a faulty backend answers, for testing how the game copes with one.
-enum class SandboxFault {
-    None,
-    /// Holds the reply back until the fault is cleared or the backend stops; the request has been carried out.
-    Hang,
-    /// Status 500 and a short text, with nothing carried out.
-    ServerError,
-    /// Status 200 and an empty body, after the request has been carried out.
-    Empty,
-    /// The first half of the reply's body, after the request has been carried out.
-    HalfBody,
-    /// The reply with every value of its "data" turned into a value of another kind.
-    WrongTypes,
-    /// The reply with "data" set to null.
-    NullData,
-    /// The reply with the lowest bit of one byte in about forty flipped, a different choice for each request.
-    Garbled,
-};
+NAMED_ENUM(SandboxFault, None,
+           /// Holds the reply back until the fault is cleared or the backend stops; the request has been carried out.
+           Hang,
+           /// Status 500 and a short text, with nothing carried out.
+           ServerError,
+           /// Status 200 and an empty body, after the request has been carried out.
+           Empty,
+           /// The first half of the reply's body, after the request has been carried out.
+           HalfBody,
+           /// The reply with every value of its "data" turned into a value of another kind.
+           WrongTypes,
+           /// The reply with "data" set to null.
+           NullData,
+           /// The reply with the lowest bit of one byte in about forty flipped, a different choice for each request.
+           Garbled);
 
 /// The local stand-in for the game's backend: real HTTPS on a free loopback port, the server tables from
 /// `sandbox/tables/` of the assets, and the players' progress in an SQLite ledger of the data folder. On its first

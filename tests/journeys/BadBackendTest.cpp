@@ -7,28 +7,6 @@
 
 namespace {
 
-std::string FaultName(SandboxFault fault) {
-    switch (fault) {
-    case SandboxFault::None:
-        return "None";
-    case SandboxFault::Hang:
-        return "Hang";
-    case SandboxFault::ServerError:
-        return "ServerError";
-    case SandboxFault::Empty:
-        return "Empty";
-    case SandboxFault::HalfBody:
-        return "HalfBody";
-    case SandboxFault::WrongTypes:
-        return "WrongTypes";
-    case SandboxFault::NullData:
-        return "NullData";
-    case SandboxFault::Garbled:
-        return "Garbled";
-    }
-    return "Unknown";
-}
-
 // Garbled first: in the short form it meets the tables' endpoint, whose damaged rows the game must survive.
 constexpr SandboxFault faults[] = {SandboxFault::Garbled, SandboxFault::Hang,     SandboxFault::ServerError,
                                    SandboxFault::Empty,   SandboxFault::HalfBody, SandboxFault::WrongTypes,
@@ -153,4 +131,6 @@ TEST_P(BadBackendTest, TheGameShowsNoUnpaidRewardAndRecoversOnceTheBackendIsWell
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadBackendTest, testing::ValuesIn(faults),
-                         [](const testing::TestParamInfo<SandboxFault>& info) { return FaultName(info.param); });
+                         [](const testing::TestParamInfo<SandboxFault>& info) {
+                             return std::string(EnumName(info.param));
+                         });

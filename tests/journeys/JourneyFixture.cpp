@@ -187,6 +187,22 @@ void JourneyTest::ExpectABoardByTheRules(const std::vector<Tile>& tiles) {
     EXPECT_TRUE(TileOfAGroup(tiles)) << "a board with no group to tap";
 }
 
+std::set<std::string> JourneyTest::Screens() {
+    std::set<std::string> names;
+    const std::string prefix = "GameUIManager/UICanvas/Screens/";
+    const Json dump = Run("dump");
+    for (const Json& object : dump.Find("objects")->AsArray()) {
+        const std::string& path = object.Find("path")->AsString();
+        if (path.starts_with(prefix))
+            names.insert(path.substr(prefix.size(), path.find('/', prefix.size()) - prefix.size()));
+    }
+    return names;
+}
+
+bool JourneyTest::IsOpen(const std::string& screen) {
+    return Screens().contains(screen);
+}
+
 bool JourneyTest::IsShown(const std::string& name) {
     const Json dump = Run("dump");
     for (const Json& object : dump.Find("objects")->AsArray())

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,12 @@ protected:
 
     /// Whether the dump shows an object whose path ends with the name.
     bool IsShown(const std::string& name);
+
+    /// The screens open now, by their template names.
+    std::set<std::string> Screens();
+
+    /// Whether a screen of that template name is open.
+    bool IsOpen(const std::string& screen);
 
     /// The first object of the dump whose path is the name or ends with it; none when no active object has it.
     std::optional<Json> Find(const std::string& name);

@@ -68,10 +68,6 @@ void RewardJourney::CloseTheAdEarly() {
     Run("wait 2");
 }
 
-bool RewardJourney::IsOpen(const std::string& screen) {
-    return Find("GameUIManager/UICanvas/Screens/" + screen).has_value();
-}
-
 void RewardJourney::WaitUntilPlaying() {
     ASSERT_EQ(WaitForBoard(60).size(), 64);
     // The feature entries are filled by the player record's refresh, which follows the board.

@@ -42,9 +42,6 @@ protected:
     /// Closes the rewarded ad on show before its reward is verified.
     void CloseTheAdEarly();
 
-    /// Whether a screen of that template name is open.
-    bool IsOpen(const std::string& screen);
-
     /// Waits for the board to be dealt and for the player record to have arrived.
     void WaitUntilPlaying();
 

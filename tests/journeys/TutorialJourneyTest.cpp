@@ -17,21 +17,6 @@ protected:
     /// slower, never different.
     TutorialJourneyTest() { steppedFrom = 1894708800; }
 
-    /// The screens open now, by their template names.
-    std::set<std::string> Screens() {
-        std::set<std::string> names;
-        const std::string prefix = "GameUIManager/UICanvas/Screens/";
-        const Json dump = Run("dump");
-        for (const Json& object : dump.Find("objects")->AsArray()) {
-            const std::string& path = object.Find("path")->AsString();
-            if (path.starts_with(prefix))
-                names.insert(path.substr(prefix.size(), path.find('/', prefix.size()) - prefix.size()));
-        }
-        return names;
-    }
-
-    bool IsOpen(const std::string& screen) { return Screens().contains(screen); }
-
     /// The rectangle of that object in pixels, {x, y, width, height} from the top left; zeros when it has none.
     std::array<double, 4> RectOf(const std::string& name) {
         const std::optional<Json> object = Find(name);

@@ -4,35 +4,26 @@
 #include "engine/net/ClientCertificate.h"
 #include "engine/scene/Time.h"
 #include "tests/engine/net/RawTlsServer.h"
+#include "tests/engine/net/ReplyGate.h"
 #include "tests/engine/net/TestCertificates.h"
 #include "tests/engine/net/TestHttpsServer.h"
 #include "tests/support/EngineTest.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <deque>
 
 namespace {
 
 /// Built before the engine and torn down after it, so that the servers stop with no connection open.
 struct Servers {
+    /// Holds "/slow" back until the test lets it go.
+    ReplyGate slow;
     TestCertificates certificates;
     std::deque<TestHttpsServer> servers;
     std::deque<RawTlsServer> rawServers;
     std::atomic<int> requestCount = 0;
 
-    // Holds "/slow" back until the test lets it go.
-    std::mutex slowMutex;
-    std::condition_variable slowReleased;
-    bool isSlowReleased = false;
-
-    ~Servers() { ReleaseSlow(); }
-
-    void ReleaseSlow() {
-        const std::lock_guard lock(slowMutex);
-        isSlowReleased = true;
-        slowReleased.notify_all();
-    }
+    ~Servers() { slow.Open(); }
 };
 
 /// Fetches from a routine, as the game's request layer does.
@@ -78,8 +69,7 @@ protected:
             reply.set_content(TestHttpsServer::ClientName(request), "text/plain");
         });
         routes.Get("/slow", [this](const httplib::Request&, httplib::Response& reply) {
-            std::unique_lock lock(slowMutex);
-            slowReleased.wait(lock, [this] { return isSlowReleased; });
+            slow.Wait();
             reply.set_content("late", "text/plain");
         });
         server.Start();
@@ -206,7 +196,7 @@ TEST_F(HttpsClientTest, TimesOutOnTheEnginesClock) {
     RunFrames(10);
     ASSERT_TRUE(handle.IsDone());
     EXPECT_EQ(handle.Response().failure, HttpFailure::TimedOut);
-    ReleaseSlow();
+    slow.Open();
 }
 
 TEST_F(HttpsClientTest, PresentsAClientCertificateFromTheStore) {

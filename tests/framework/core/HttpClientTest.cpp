@@ -7,11 +7,11 @@
 #include "framework/core/NetProtocolTracker.h"
 #include "framework/core/NetTools.h"
 #include "framework/core/Settings.h"
+#include "tests/engine/net/ReplyGate.h"
 #include "tests/engine/net/TestCertificates.h"
 #include "tests/engine/net/TestHttpsServer.h"
 #include "tests/support/EngineTest.h"
 
-#include <condition_variable>
 #include <filesystem>
 
 namespace {
@@ -19,13 +19,11 @@ namespace {
 /// Two servers on loopback, one of which demands a client certificate. Built before the engine and torn down
 /// after it, so that the servers stop with no connection open.
 struct Servers {
+    /// Holds "/slow" back until the test lets it go.
+    ReplyGate slow;
     TestCertificates certificates;
     TestHttpsServer open{certificates.Certificate("local"), certificates.Key("local")};
     TestHttpsServer guarded{certificates.Certificate("local"), certificates.Key("local"), certificates.Authority()};
-
-    std::mutex slowMutex;
-    std::condition_variable slowReleased;
-    bool isSlowReleased = false;
 
     Servers() {
         open.routes.Get(
@@ -47,8 +45,7 @@ struct Servers {
             reply.set_content(names, "text/plain");
         });
         open.routes.Get("/slow", [this](const httplib::Request&, httplib::Response& reply) {
-            std::unique_lock lock(slowMutex);
-            slowReleased.wait(lock, [this] { return isSlowReleased; });
+            slow.Wait();
             reply.set_content("late", "text/plain");
         });
         guarded.routes.Get("/who", [](const httplib::Request& request, httplib::Response& reply) {
@@ -58,13 +55,7 @@ struct Servers {
         guarded.Start();
     }
 
-    ~Servers() { ReleaseSlow(); }
-
-    void ReleaseSlow() {
-        const std::lock_guard lock(slowMutex);
-        isSlowReleased = true;
-        slowReleased.notify_all();
-    }
+    ~Servers() { slow.Open(); }
 };
 
 std::string HostOf(const TestHttpsServer& server) {
@@ -172,7 +163,7 @@ TEST_F(HttpClientTest, TimesOutAfterTheWholeSecondsOfItsConfigurationOnTheEngine
     EXPECT_EQ(results[0].resultCode, HttpClient::failedCode);
     EXPECT_THAT(results[0].resultContent, testing::StartsWith("TimedOut: "));
     EXPECT_EQ(StateOf("/slow"), "ResponseFail");
-    ReleaseSlow();
+    slow.Open();
 }
 
 TEST_F(HttpClientTest, PresentsTheCertificateOfTheSettingsToAServerThatDemandsOne) {

@@ -4,11 +4,11 @@
 #include "framework/core/DataManager.h"
 #include "framework/core/NetConst.h"
 #include "framework/core/Settings.h"
+#include "tests/engine/net/ReplyGate.h"
 #include "tests/engine/net/TestCertificates.h"
 #include "tests/engine/net/TestHttpsServer.h"
 #include "tests/support/EngineTest.h"
 
-#include <condition_variable>
 #include <deque>
 
 namespace {
@@ -28,14 +28,12 @@ struct LevelRequest {
 /// The backend on loopback. Built before the engine and torn down after it, so that the server stops with no
 /// connection open.
 struct Backend {
+    /// Holds "/slow" back until the test lets it go.
+    ReplyGate slow;
     TestCertificates certificates;
     TestHttpsServer server{certificates.Certificate("local"), certificates.Key("local")};
     std::deque<TestHttpsServer> impostors;
     std::string lastBody;
-
-    std::mutex slowMutex;
-    std::condition_variable slowReleased;
-    bool isSlowReleased = false;
 
     Backend() {
         const std::pair<const char*, const char*> replies[] = {
@@ -70,20 +68,13 @@ struct Backend {
                               "application/json");
         });
         server.routes.Get("/slow", [this](const httplib::Request&, httplib::Response& reply) {
-            std::unique_lock lock(slowMutex);
-            slowReleased.wait(lock, [this] { return isSlowReleased; });
+            slow.Wait();
             reply.set_content("{}", "application/json");
         });
         server.Start();
     }
 
-    ~Backend() { ReleaseSlow(); }
-
-    void ReleaseSlow() {
-        const std::lock_guard lock(slowMutex);
-        isSlowReleased = true;
-        slowReleased.notify_all();
-    }
+    ~Backend() { slow.Open(); }
 };
 
 class NetToolsTest : public Backend, public EngineTest {
@@ -230,7 +221,7 @@ TEST_F(NetToolsTest, ARequestTimesOutAfterTenSecondsOfEngineTime) {
     engine.RunFor(0.2);
     EXPECT_THAT(heard, testing::ElementsAre("fail: no answer within 10 s"));
     EXPECT_EQ(StateOf("/slow"), "ResponseFail");
-    ReleaseSlow();
+    slow.Open();
 }
 
 TEST_F(NetToolsTest, PostsTheRecordAsJsonAndHidesSecretsInTheLog) {

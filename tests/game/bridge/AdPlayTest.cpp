@@ -1,7 +1,7 @@
 #include "game/bridge/AdPlayManger.h"
 #include "game/bridge/LoadAD.h"
 #include "game/core/ClockTool.h"
-#include "game/core/GameDataManager.h"
+#include "tests/game/bridge/AdPlacements.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/support/EngineTest.h"
 
@@ -35,8 +35,7 @@ protected:
     explicit AdPlayTest(const AssetTexts& assets = {}) : EngineTest(assets) {
         // The clocks outlive the engine that a test makes.
         ClockTool::clockDic.clear();
-        auto table = std::make_shared<AdConfigData>();
-        table->data.ad_config = {
+        UseAdPlacements({
             {.ad_config_id = 1, .mPlacementId = "splash-1", .ad_type = "0"},
             {.ad_config_id = 101, .mPlacementId = "reward-101", .ad_type = "1"},
             {.is_default = 1,
@@ -46,8 +45,7 @@ protected:
              .ad_type = "1"},
             {.ad_config_id = 202, .mPlacementId = "feed-202", .ad_type = "2"},
             {.ad_config_id = 301, .mPlacementId = "inter-301", .ad_type = "3"},
-        };
-        GameDataManager::Instance().configDic["ad_config"] = table;
+        });
     }
 
     std::shared_ptr<RewardScreen> Ask(int id) {

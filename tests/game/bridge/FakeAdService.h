@@ -48,6 +48,9 @@ public:
             [load, event, adId] { JavaInterop::Get().Call(load.listener, event, JavaType::Void, {adId}); });
     }
 
+    /// Tells the listener of the latest load that its rewarded ad was watched to the end.
+    void VerifyLastReward() { Send(Loads().size() - 1, "onRewardVerify"); }
+
     std::vector<Load> Loads() const {
         const std::lock_guard lock(mutex);
         return loads;

@@ -50,6 +50,14 @@ public:
         return events;
     }
 
+    /// The events so far, oldest first, each as its name, a space and its properties.
+    std::vector<std::string> EventTexts() const {
+        std::vector<std::string> texts;
+        for (const Event& event : Events())
+            texts.push_back(event.name + " " + event.properties);
+        return texts;
+    }
+
 private:
     JavaValue Record(const JavaArguments& arguments) {
         Event event{arguments.at(0).AsString(), ""};

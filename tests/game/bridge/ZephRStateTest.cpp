@@ -1,6 +1,5 @@
 #include "game/bridge/ZephRState.h"
 
-#include "framework/core/TaskQueue.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
@@ -26,13 +25,6 @@ private:
 
 class ZephRStateTest : public GameBackendTest {
 protected:
-    void RunQueue() {
-        TaskQueue& queue = TaskQueue::Instance();
-        for (int frame = 0; frame < 600 && (queue.CurrentTask() || queue.WaitingCount() > 0); ++frame) {
-            queue.Dispatch();
-            RunFrames(1);
-        }
-    }
 };
 
 } // namespace

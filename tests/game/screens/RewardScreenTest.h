@@ -6,7 +6,6 @@
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/screens/currency/CurrencyPanelScreen.h"
 #include "game/screens/reward/RedBagGoldAni.h"
-#include "game/screens/tools/UIFlapScreen.h"
 #include "tests/framework/ui/ScreenTest.h"
 #include "tests/game/core/backend/GameBackendTest.h"
 
@@ -54,14 +53,5 @@ protected:
     static std::string Tip() {
         const RedBagGoldAni& feedback = RedBagGoldAni::Instance();
         return feedback.obj_Tips && feedback.obj_Tips->ActiveInHierarchy() ? feedback.Moneny->text : "";
-    }
-
-    /// The texts of the toasts on screen, oldest first.
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> texts;
-        for (const Ref<UIFlapScreenCtrl>& flap : Scene::Get().FindAll<UIFlapScreenCtrl>())
-            if (flap->Object().ActiveInHierarchy() && !flap->tmpContent.empty())
-                texts.push_back(flap->tmpContent.front()->text);
-        return texts;
     }
 };

@@ -4,6 +4,7 @@
 #include "engine/net/HttpsClient.h"
 #include "framework/core/NetProtocolTracker.h"
 #include "framework/core/Settings.h"
+#include "framework/core/TaskQueue.h"
 
 #include <filesystem>
 #include <fstream>
@@ -60,5 +61,15 @@ void GameBackendTest::Settle() {
             isBusy = isBusy || protocol.state == EProtocolState::Requesting;
         if (!isBusy)
             return;
+    }
+}
+
+void GameBackendTest::RunQueue(const std::function<void()>& eachFrame) {
+    TaskQueue& queue = TaskQueue::Instance();
+    for (int frame = 0; frame < 600 && (queue.CurrentTask() || queue.WaitingCount() > 0); ++frame) {
+        queue.Dispatch();
+        RunFrames(1);
+        if (eachFrame)
+            eachFrame();
     }
 }

@@ -4,6 +4,7 @@
 #include "sandbox/SandboxBackend.h"
 #include "tests/support/EngineTest.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ protected:
 
     /// Runs frames until the requests in flight have settled, 600 at most.
     void Settle();
+
+    /// Dispatches the task queue once a frame until it is empty, 600 frames at most; `eachFrame` runs after each.
+    void RunQueue(const std::function<void()>& eachFrame = {});
 
     RequestLog requests;
     Clock backendClock{startTime};

@@ -12,17 +12,6 @@ namespace {
 
 class NetConfigTaskTest : public ScreenTest<GameBackendTest> {
 protected:
-    /// Dispatches the queue once per frame until it is empty, 600 frames at most; `eachFrame` runs after each.
-    void RunQueue(const std::function<void()>& eachFrame = {}) {
-        TaskQueue& queue = TaskQueue::Instance();
-        for (int frame = 0; frame < 600 && (queue.CurrentTask() || queue.WaitingCount() > 0); ++frame) {
-            queue.Dispatch();
-            RunFrames(1);
-            if (eachFrame)
-                eachFrame();
-        }
-    }
-
     template <class T>
     void Queue(const std::string& name, bool bCover) {
         TaskQueue::Instance().PushTask(

@@ -84,14 +84,6 @@ protected:
 
     static double Now() { return Time::Get().GameTime(); }
 
-    /// The analytics events so far, as "name properties".
-    std::vector<std::string> Tracked() const {
-        std::vector<std::string> events;
-        for (const FakeSdk::Event& event : sdk->Events())
-            events.push_back(event.name + " " + event.properties);
-        return events;
-    }
-
     /// Fills the board and lets every tile land.
     void Fill() {
         board->GameBegin();
@@ -147,8 +139,8 @@ std::vector<std::string> WithRed(int count) {
 TEST_F(CubeClearControlTest, FillsEveryCellWithTheLevelsTwoKindsAndThenTakesTaps) {
     board->GameBegin();
     EXPECT_FALSE(board->bIsClick);
-    EXPECT_EQ(Tracked(), (std::vector<std::string>{R"(level_start {"level_id":3})",
-                                                   R"(level_begins {"level_id":3,"level_name":"关卡开始3"})"}));
+    EXPECT_EQ(sdk->EventTexts(), (std::vector<std::string>{R"(level_start {"level_id":3})",
+                                                           R"(level_begins {"level_id":3,"level_name":"关卡开始3"})"}));
     engine.RunFor(1);
     EXPECT_FALSE(board->bIsClick) << "the fill still runs";
     engine.RunFor(2);
@@ -212,7 +204,7 @@ TEST_F(CubeClearControlTest, ClearsTileByTileAndCompletesWhenTheLastTileLeaves) 
         EXPECT_EQ(cleared.back(), test.count);
         EXPECT_FALSE(board->At({0, 1})) << "the red tiles have gone";
     }
-    const std::vector<std::string> tracked = Tracked();
+    const std::vector<std::string> tracked = sdk->EventTexts();
     EXPECT_EQ(tracked[2], R"(clear_star {"star_tap":3})") << "the first clear is reported once";
     EXPECT_EQ(tracked.size(), 3 + 2 * 2);
     EXPECT_EQ(log.Count(R"(埋点 事件clear_star:{"star_tap":3})"), 1);
@@ -428,7 +420,7 @@ TEST_F(CubeClearEffectTest, TheGuideShowsCopiesOfTheHintedGroupThatClearItWhenTa
     copy->OnPointerUp(pointer);
     EXPECT_EQ(board->CubeRemoveDict.size(), 3) << "the guide clears even while the board takes no taps";
     EXPECT_EQ(Preferences::Get().GetInt("FreshGuideConfig102"), 1) << "the clear step is over";
-    EXPECT_THAT(Tracked(), testing::Contains(R"(freshman_step_1 {"freshman_sop":0})"));
+    EXPECT_THAT(sdk->EventTexts(), testing::Contains(R"(freshman_step_1 {"freshman_sop":0})"));
 }
 
 TEST_F(CubeClearControlTest, ARealTapOnAGroupClearsIt) {

@@ -33,14 +33,6 @@ protected:
         Game::EventManager::OnStartAni.AddEventListener([this] { heard.emplace_back("OnStartAni"); });
     }
 
-    /// The analytics events so far, as "name properties".
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        for (const FakeSdk::Event& event : sdk->Events())
-            events.push_back(event.name + " " + event.properties);
-        return events;
-    }
-
     /// Opens the hub and the currency bar, which takes each clear's reward.
     void OpenCurrencyBar() {
         manager.OpenUI<MainPanelScreen>();
@@ -151,11 +143,11 @@ TEST_F(CubeLevelFlowTest, StartsALevelWithTheServersTimingsAndBuildsTheBoardLate
 
     engine.RunFor(1.3);
     EXPECT_TRUE(board->Cubes.empty() || !board->Cubes[0]) << "the board is built 1.35 s after the start";
-    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(sdk->EventTexts().empty());
     EXPECT_EQ(log.Count("新手步骤"), 0);
     engine.RunFor(0.1);
-    EXPECT_THAT(Events(), testing::ElementsAre(R"(level_start {"level_id":3})",
-                                               R"(level_begins {"level_id":3,"level_name":"关卡开始3"})"));
+    EXPECT_THAT(sdk->EventTexts(), testing::ElementsAre(R"(level_start {"level_id":3})",
+                                                        R"(level_begins {"level_id":3,"level_name":"关卡开始3"})"));
     EXPECT_EQ(log.Count("新手步骤"), 1) << "the fresh-player guide looks at the new board";
     EXPECT_THAT(heard, testing::ElementsAre("OnCostomsRed", "OnStartAni"));
 }
@@ -171,12 +163,12 @@ TEST_F(CubeLevelFlowTest, TheLevelEndClearsTheFlagsAndTracksThePassInOrder) {
     board->GameOver();
     EXPECT_FALSE(board->bRestGame || board->bIsClick || board->bIsTips);
     EXPECT_FALSE(board->bClickCube);
-    EXPECT_THAT(Events(), testing::ElementsAre(R"(star_destory {"level_id":3})"));
+    EXPECT_THAT(sdk->EventTexts(), testing::ElementsAre(R"(star_destory {"level_id":3})"));
     engine.RunFor(1.1);
-    EXPECT_THAT(Events(), testing::ElementsAre(R"(star_destory {"level_id":3})",
-                                               R"(user_first_level_pass_3 {"user_first_level_pass_3":0})",
-                                               R"(level_end {"level_id":3})",
-                                               R"(level_over {"level_id":3,"level_name":"关卡结束3"})"));
+    EXPECT_THAT(sdk->EventTexts(), testing::ElementsAre(R"(star_destory {"level_id":3})",
+                                                        R"(user_first_level_pass_3 {"user_first_level_pass_3":0})",
+                                                        R"(level_end {"level_id":3})",
+                                                        R"(level_over {"level_id":3,"level_name":"关卡结束3"})"));
     // The body carries uid 0 and no token.
     EXPECT_EQ(log.Count(R"({"uid":0,"product_id":7021,"stage_num":3,"acc_source":420,"is_excitation":false,"st":)"), 1);
     RunFrames(5);
@@ -186,8 +178,8 @@ TEST_F(CubeLevelFlowTest, TheLevelEndClearsTheFlagsAndTracksThePassInOrder) {
 TEST_F(CubeLevelFlowTest, FromStageSixTheFirstLevelsEventIsNotSent) {
     GameDataManager::Instance().Userdata.stage_num = 6;
     EndLevel();
-    EXPECT_THAT(Events(), testing::ElementsAre(R"(star_destory {"level_id":6})", R"(level_end {"level_id":6})",
-                                               R"(level_over {"level_id":6,"level_name":"关卡结束6"})"));
+    EXPECT_THAT(sdk->EventTexts(), testing::ElementsAre(R"(star_destory {"level_id":6})", R"(level_end {"level_id":6})",
+                                                        R"(level_over {"level_id":6,"level_name":"关卡结束6"})"));
     RunFrames(5);
     log.TakeErrors("连接失败");
 }
@@ -212,7 +204,7 @@ TEST_F(CubeLevelFlowTest, ALevelStartedAgainAfterARestartRunsAlone) {
     // Restarted while the last start waits, and while the fill runs.
     for (const double before : {0.5, 1.35 + 0.6}) {
         const auto starts = [this] {
-            const std::vector<std::string> events = Events();
+            const std::vector<std::string> events = sdk->EventTexts();
             return std::count(events.begin(), events.end(), R"(level_start {"level_id":3})");
         };
         const auto startsBefore = starts();

@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/text/Text.h"
 #include "framework/core/StateMachine.h"
-#include "framework/core/TaskQueue.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/launch/GameState.h"
@@ -21,16 +20,7 @@ class LoginStateTest : public GameBackendTest {
 protected:
     LoginStateTest() { ui.OpenUI<LoadingPanelScreen>(); }
 
-    /// Dispatches the task queue once a frame until it is empty, noting each new text of the loading bar.
-    void RunQueue() {
-        TaskQueue& queue = TaskQueue::Instance();
-        for (int frame = 0; frame < 600 && (queue.CurrentTask() || queue.WaitingCount() > 0); ++frame) {
-            queue.Dispatch();
-            RunFrames(1);
-            NoteBar();
-        }
-    }
-
+    /// Notes the loading bar's text when it has changed.
     void NoteBar() {
         const auto loading = ui.GetUI<LoadingPanelScreen>();
         const Ref<LoadingPanelCtrl> view = loading ? loading->View<LoadingPanelCtrl>() : nullptr;
@@ -57,7 +47,7 @@ protected:
 TEST_F(LoginStateTest, FetchesThePlayTablesInOrderMovingTheBarAndThenEntersTheGame) {
     NoteBar();
     StateMachine::InitState<LoginState>();
-    RunQueue();
+    RunQueue([this] { NoteBar(); });
 
     // The sandbox's cloud table lets the splash ad through; with no ad service to show it, the game state follows
     // 5 s later.

@@ -4,6 +4,7 @@
 #include "game/screens/chest/DayBoxItem.h"
 #include "game/screens/chest/LuckyLotteryPanelScreen.h"
 #include "tests/game/screens/RewardScreenTest.h"
+#include "tests/game/screens/ToastTexts.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(ChestScreensTest, TheCoinsShowInYuanAndTheLimitOffersTheWithdrawal) {
     EXPECT_EQ(page->maxMoneySum->text, "满20元即可提现");
     EXPECT_EQ(page->slider->Value(), 0.25f);
     Tap(page->immediateWithDraw_btn->Object());
-    EXPECT_THAT(Toasts(), testing::ElementsAre("用户余额不满20元"));
+    EXPECT_THAT(ToastTexts(), testing::ElementsAre("用户余额不满20元"));
     data.coinNum = 30;
     manager.GetUI<DailyTreasureChestPanelScreen>()->ShowState(data);
     EXPECT_EQ(page->slider->Value(), 1);
@@ -141,6 +142,6 @@ TEST_F(ChestScreensTest, AScaleOfZeroShowsZeroAndOffersNoWithdrawal) {
     EXPECT_EQ(page->maxMoneySum->text, "满0元即可提现");
     EXPECT_EQ(page->slider->Value(), 0);
     Tap(page->immediateWithDraw_btn->Object());
-    EXPECT_THAT(Toasts(), testing::ElementsAre("用户余额不满0元"));
+    EXPECT_THAT(ToastTexts(), testing::ElementsAre("用户余额不满0元"));
     EXPECT_EQ(log.Count("Start WithDraw"), 0);
 }

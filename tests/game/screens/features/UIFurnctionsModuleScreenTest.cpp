@@ -5,7 +5,6 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/core/EventManager.h"
 #include "framework/ui/GameUIManager.h"
-#include "game/bridge/AdConfigData.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/backend/DayBoxGuideData.h"
@@ -18,6 +17,7 @@
 #include "game/screens/reward/AcquirePanelScreen.h"
 #include "game/screens/tools/UIRollTipMsgBox.h"
 #include "tests/framework/ui/ScreenTest.h"
+#include "tests/game/bridge/AdPlacements.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
@@ -37,14 +37,12 @@ protected:
         for (const int id : {101, 102, 103})
             table.data.FunctionConfig.push_back({id, "", 1, id - 100, "", 0, 0});
         FunctionOpenControl::Instance().SetFunctionData(table);
-        auto ads = std::make_shared<AdConfigData>();
-        ads->data.ad_config = {{.ad_config_id = 107, .mPlacementId = "reward-107", .ad_type = "1"}};
-        GameDataManager::Instance().configDic["ad_config"] = ads;
+        UseRewardedPlacement(107);
     }
 
     /// The rewarded ad last asked for is watched to its end.
     void CompleteAd() {
-        ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+        ads->VerifyLastReward();
         RunFrames(4);
     }
 
@@ -69,13 +67,6 @@ protected:
     std::vector<bool> Entries() const {
         return {view->btn_Level->Object().ActiveSelf(), view->obj_DayRed->ActiveSelf(),
                 view->btn_DayBox->Object().ActiveSelf()};
-    }
-
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        for (const FakeSdk::Event& event : sdk->Events())
-            events.push_back(event.name + " " + event.properties);
-        return events;
     }
 
     std::shared_ptr<FakeSdk> sdk = FakeSdk::Attach();
@@ -109,7 +100,7 @@ TEST_F(UIFurnctionsModuleScreenTest, WithNoClaimLeftTheEntryRestsAndATapOnlyToas
     EXPECT_TRUE(view->obj_RestTip->ActiveSelf());
     Tap(view->btn_DayRewad);
     EXPECT_THAT(ToastTexts(), testing::ElementsAre("今日次数已用完"));
-    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(sdk->EventTexts().empty());
 }
 
 // The pop-up shows the packet: the balance after the claim less the player record's balance before it, also for
@@ -137,8 +128,9 @@ TEST_F(UIFurnctionsModuleScreenTest, ACompletedAdClaimsTheDailyRedPacketAndShows
     auto popUp = manager.GetUI<AcquirePanelScreen>();
     ASSERT_TRUE(popUp);
     EXPECT_EQ(popUp->View<AcquirePanelCtrl>()->Red_txt->text, "+0.05");
-    EXPECT_THAT(Events(), testing::ElementsAre(R"(daily_repack_click {"redpack_reward":1.2,"reward_counts":3})",
-                                               R"(daily_repack_reward {"redpack_reward":"1.25","reward_counts":3})"));
+    EXPECT_THAT(sdk->EventTexts(),
+                testing::ElementsAre(R"(daily_repack_click {"redpack_reward":1.2,"reward_counts":3})",
+                                     R"(daily_repack_reward {"redpack_reward":"1.25","reward_counts":3})"));
     EXPECT_THAT(Requests(), testing::Contains("POST " + NetToolConst::GET_USERDATA));
 
     manager.CloseUI<AcquirePanelScreen>();

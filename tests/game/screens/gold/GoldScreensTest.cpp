@@ -4,6 +4,7 @@
 #include "game/screens/gold/RecordItem.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/RewardScreenTest.h"
+#include "tests/game/screens/ToastTexts.h"
 
 #include <gmock/gmock.h>
 
@@ -104,7 +105,7 @@ TEST_F(GoldScreensTest, AWithdrawalNeedsTheIngotsAndTheLevelOfItsRow) {
         Player().level = c.level;
         page->GoldWithdraw();
         RunFrames(5);
-        EXPECT_EQ(Toasts(), c.toasts) << c.gloden << " ingots at level " << c.level;
+        EXPECT_EQ(ToastTexts(), c.toasts) << c.gloden << " ingots at level " << c.level;
         ASSERT_FALSE(Starts().empty());
         EXPECT_EQ(Starts().back(), c.statu) << c.gloden << " ingots at level " << c.level;
         RunFrames(5 * 60);

@@ -2,6 +2,7 @@
 
 #include "game/screens/reward/RedpackRewardPanelScreen.h"
 #include "tests/game/screens/RewardScreenTest.h"
+#include "tests/game/screens/ToastTexts.h"
 
 namespace {
 
@@ -104,6 +105,6 @@ TEST_F(RewardLevelsPanelTest, AClaimAnsweredAfterThePageClosedIsStillPosted) {
 TEST_F(RewardLevelsPanelTest, CashBelowTheLimitIsRefused) {
     const Ref<RewardLevelsPanelCtrl> page = OpenPage();
     Tap(page->fullWithdrawBtn->Object());
-    EXPECT_THAT(Toasts(), testing::ElementsAre("用户余额不满3元"));
+    EXPECT_THAT(ToastTexts(), testing::ElementsAre("用户余额不满3元"));
     EXPECT_EQ(log.Count("全部提现：0"), 1);
 }

@@ -3,14 +3,13 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/GameUIManager.h"
-#include "game/bridge/AdConfigData.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameDataManager.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/redbag/CostomsRedPanelScreen.h"
 #include "game/screens/reward/AcquirePanelScreen.h"
 #include "tests/framework/ui/ScreenTest.h"
+#include "tests/game/bridge/AdPlacements.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
@@ -25,9 +24,7 @@ class CostomsRedMoveTest : public ClaimBackend, public ScreenTest<> {
 protected:
     CostomsRedMoveTest() : ClaimBackend({{claimPath, R"({"status":200,"data":{"user_money":0.3,"gold_ingot":0}})"}}) {
         Connect();
-        auto table = std::make_shared<AdConfigData>();
-        table->data.ad_config = {{.ad_config_id = 102, .mPlacementId = "reward-102", .ad_type = "1"}};
-        GameDataManager::Instance().configDic["ad_config"] = table;
+        UseRewardedPlacement(102);
         FunctionrData features;
         features.data.FunctionConfig.push_back({107, "", 1, 0, "", 0, 0});
         FunctionOpenControl::Instance().SetFunctionData(features);
@@ -97,7 +94,7 @@ TEST_F(CostomsRedMoveTest, AClaimAnsweredAfterThePanelClosedStillPaysAndRefreshe
     RunFrames(5);
     EXPECT_FALSE(manager.GetUI<CostomsRedPanelScreen>());
 
-    ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+    ads->VerifyLastReward();
     RunFrames(30);
     EXPECT_EQ(Count("POST " + claimPath), 1);
     const auto popUp = manager.GetUI<AcquirePanelScreen>();
@@ -112,7 +109,7 @@ TEST_F(CostomsRedMoveTest, ARefusedClaimLeavesThePanelOpenAndShowsNoReward) {
     RunFrames(5);
     Tap(manager.GetUI<CostomsRedPanelScreen>()->View<CostomsRedPanelCtrl>()->Click_btn);
     RunFrames(4);
-    ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+    ads->VerifyLastReward();
     RunFrames(30);
     EXPECT_EQ(Count("POST " + claimPath), 1);
     EXPECT_TRUE(manager.GetUI<CostomsRedPanelScreen>());

@@ -5,7 +5,6 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/GameUIManager.h"
-#include "game/bridge/AdConfigData.h"
 #include "game/bridge/SdkMain.h"
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameDataManager.h"
@@ -18,6 +17,7 @@
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
 #include "game/screens/tutorial/GuidePanelScreen.h"
 #include "tests/framework/ui/ScreenTest.h"
+#include "tests/game/bridge/AdPlacements.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
@@ -31,9 +31,7 @@ protected:
     RedPacketPanelScreenTest()
         : ClaimBackend({{claimPath, R"({"status":200,"data":{"money":0.5,"gloden":30,"red_pack_count_show":2}})"}}) {
         Connect();
-        auto table = std::make_shared<AdConfigData>();
-        table->data.ad_config = {{.ad_config_id = 101, .mPlacementId = "reward-101", .ad_type = "1"}};
-        GameDataManager::Instance().configDic["ad_config"] = table;
+        UseRewardedPlacement(101);
         SdkMain::Instance().sdkConfig.product_id = "7";
         EventManagerEx::OnShowRewards_RedPack.AddEventListener(
             [this](float amount) { heard.push_back(Format("shown {0:f2}", amount)); });
@@ -72,16 +70,9 @@ protected:
 
     std::string Label(const Ref<Button>& button) const { return button->Object().GetComponentInChildren<Text>()->text; }
 
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        for (const FakeSdk::Event& event : sdk->Events())
-            events.push_back(event.name + " " + event.properties);
-        return events;
-    }
-
     /// The rewarded ad last asked for is watched to its end.
     void CompleteAd() {
-        ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+        ads->VerifyLastReward();
         RunFrames(4);
     }
 
@@ -175,7 +166,7 @@ TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheRe
     EXPECT_EQ(GuideAndFunctionManger::Instance().guideStage, GuideStage::Norml);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(Animation(), "tip 获得翻倍奖励+0.5元");
-    EXPECT_THAT(Events(),
+    EXPECT_THAT(sdk->EventTexts(),
                 testing::ElementsAre(
                     R"(freshman_step_2 {"freshman_sop":0})", R"(user_first_level_pass_2 {"sdklocal":0})",
                     R"(level_pass_reward {"level_id":3,"ad_show":2,"ad_get":"0"})",
@@ -256,9 +247,9 @@ TEST_F(RedPacketPanelScreenTest, ThePlainServerClaimCountsTowardsTheAdAndPostsWi
     EXPECT_EQ(Json::Parse(Bodies()[0])["is_excitation"].ToString(), "false");
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(Animation(), "flying 6");
-    EXPECT_THAT(Events(), testing::Contains(R"(level_pass_next {"next_click":2})"));
+    EXPECT_THAT(sdk->EventTexts(), testing::Contains(R"(level_pass_next {"next_click":2})"));
     EXPECT_THAT(
-        Events(),
+        sdk->EventTexts(),
         testing::Contains(R"(red_pack_get {"change_reason":"level_pass_add","change_amount":"0.5","amount_after":0})"));
     EXPECT_FALSE(manager.IsHasUI<RedPacketPanelScreen>());
 }

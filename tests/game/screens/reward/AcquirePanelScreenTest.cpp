@@ -3,7 +3,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/GameUIManager.h"
-#include "game/bridge/AdConfigData.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/backend/NetToolConst.h"
 #include "game/core/feature/FunctionOpenControl.h"
@@ -13,6 +12,7 @@
 #include "game/screens/reward/RedpackRewardPanelScreen.h"
 #include "game/screens/reward/SurprisedRedPanelScreen.h"
 #include "tests/framework/ui/ScreenTest.h"
+#include "tests/game/bridge/AdPlacements.h"
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
@@ -28,9 +28,7 @@ class AcquirePanelScreenTest : public ClaimBackend, public ScreenTest<> {
 protected:
     AcquirePanelScreenTest() : ClaimBackend({{claimPath, R"({"status":200,"data":{"reward":0.8,"golden":0}})"}}) {
         Connect();
-        auto table = std::make_shared<AdConfigData>();
-        table->data.ad_config = {{.ad_config_id = 113, .mPlacementId = "reward-113", .ad_type = "1"}};
-        GameDataManager::Instance().configDic["ad_config"] = table;
+        UseRewardedPlacement(113);
         GameDataManager::Instance().Userdata.nSurprisedreward = 0.8;
         SetGoldOpen(false);
         manager.OpenUI<CurrencyPanelScreen>();
@@ -125,7 +123,7 @@ TEST_F(AcquirePanelScreenTest, TheSurprisePacketPaysOnlyAfterAWatchedAdAndAGrant
     Answer(claimPath, R"({"status":500})");
     Tap(view->Open_btn);
     RunFrames(4);
-    ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+    ads->VerifyLastReward();
     RunFrames(20);
     EXPECT_FALSE(PopUp()) << "a refused claim shows no reward";
     EXPECT_TRUE(manager.GetUI<SurprisedRedPanelScreen>());
@@ -133,7 +131,7 @@ TEST_F(AcquirePanelScreenTest, TheSurprisePacketPaysOnlyAfterAWatchedAdAndAGrant
     Answer(claimPath, R"({"status":200,"data":{"reward":0.8,"golden":0}})");
     Tap(view->Open_btn);
     RunFrames(4);
-    ads->Send(ads->Loads().size() - 1, "onRewardVerify");
+    ads->VerifyLastReward();
     RunFrames(20);
     EXPECT_FALSE(manager.GetUI<SurprisedRedPanelScreen>());
     ASSERT_TRUE(PopUp());
