@@ -15,7 +15,7 @@
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
-#include "game/core/board/ClearRewardConfig.h"
+#include "game/core/backend/PassGate.h"
 #include "game/core/launch/Main.h"
 #include "game/screens/redpacket/RedPacketPanelScreen.h"
 #include "game/screens/redpacket/RedpacketData.h"

@@ -27,9 +27,9 @@
 #include "game/core/backend/LuckyRedData.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NullData.h"
+#include "game/core/backend/ScoreData.h"
 #include "game/core/backend/UserData.h"
 #include "game/core/backend/WithDrawData.h"
-#include "game/core/board/ClearRewardConfig.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/hub/MainPanelScreen.h"
 

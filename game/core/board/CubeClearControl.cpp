@@ -24,6 +24,8 @@
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
+#include "game/core/backend/PassGate.h"
+#include "game/core/board/ClearData.h"
 #include "game/core/board/ClearRewardConfig.h"
 #include "game/core/board/CubeAnimationController.h"
 #include "game/core/board/CubeItem.h"

@@ -11,7 +11,7 @@
 #include "game/core/EventManagerEx.h"
 #include "game/core/GameGlobeData.h"
 #include "game/core/backend/NetTool.h"
-#include "game/core/board/ClearRewardConfig.h"
+#include "game/screens/currency/PostRewardClear.h"
 #include "game/screens/hub/MainPanelScreen.h"
 
 REGISTER_COMPONENT(CurrencyPanelCtrl);

@@ -18,7 +18,7 @@
 #include "game/core/backend/LevelRewadData.h"
 #include "game/core/backend/NetTool.h"
 #include "game/core/backend/NetToolConst.h"
-#include "game/core/board/ClearRewardConfig.h"
+#include "game/core/backend/PassGate.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/hub/MainPanelScreen.h"
 #include "game/screens/reward/RedBagGoldAni.h"

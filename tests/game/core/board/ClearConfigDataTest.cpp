@@ -1,6 +1,10 @@
 #include "game/core/board/ClearConfigData.h"
 
+#include "game/core/backend/PassGate.h"
+#include "game/core/backend/ScoreData.h"
+#include "game/core/board/ClearData.h"
 #include "game/core/board/ClearRewardConfig.h"
+#include "game/screens/currency/PostRewardClear.h"
 
 #include <gmock/gmock.h>
 
