@@ -2,6 +2,8 @@
 
 #include "engine/base/Fields.h"
 
+#include <algorithm>
+
 /// The player record that the backend keeps, as its replies carry it.
 struct PlayerGameData {
     /// The backend's user id, which the request token carries.
@@ -33,6 +35,10 @@ struct PlayerGameData {
     /// The stage of the guided first withdrawal.
     int GuideLevel = 0;
     bool is_excitation = false;
+
+    /// The levels still to play until `target` is passed, the current stage included. Once the stage has gone past
+    /// the target (the backend's next withdrawal level can lag behind it) none are left, never a negative number.
+    int LevelsLeftTo(int target) const { return std::max(target - stage_num + 1, 0); }
 
     FIELDS(uid, level, stage_num, current_source, target_source, reward, gloden, NextLevel, NextStage_num,
            award_stage_num, acc_source, nSurprisedreward, GuideLevel, is_excitation)

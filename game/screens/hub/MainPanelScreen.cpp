@@ -123,8 +123,7 @@ void MainPanelScreen::UpdateLevelTips() {
     }
     mCtrl->Txt_Count->text = "第 " + std::to_string(user.stage_num) + " 关";
     mCtrl->Txt_Stage_num->text = "目标:" + std::to_string(user.target_source);
-    // Once the stage has passed the counted level there are no levels left, not a negative number of them.
-    mCtrl->Txt_Pass->text = std::to_string(std::max(counted - user.stage_num + 1, 0));
+    mCtrl->Txt_Pass->text = std::to_string(user.LevelsLeftTo(counted));
 }
 
 void MainPanelScreen::CheckFunctionOpen() {

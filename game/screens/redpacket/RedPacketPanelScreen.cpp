@@ -120,7 +120,7 @@ void RedPacketPanelScreen::SetGuideStage() {
 
     const PlayerGameData& player = Player();
     if (player.stage_num < 6) {
-        mCtrl->Tips_txt->text = "还剩" + std::to_string(player.NextStage_num - player.stage_num + 1) + "关可提现";
+        mCtrl->Tips_txt->text = "还剩" + std::to_string(player.LevelsLeftTo(player.NextStage_num)) + "关可提现";
     } else {
         mCtrl->Tips_txt->text = "恭喜获得奖励";
         mCtrl->Time_txt->Object().SetActive(false);

@@ -178,6 +178,14 @@ TEST_F(RedPacketPanelScreenTest, InStep201TheGuidedServerClaimPostsAndPlaysTheRe
     EXPECT_FALSE(manager.IsHasUI<RedPacketPanelScreen>());
 }
 
+TEST_F(RedPacketPanelScreenTest, TheServerTipCountsNoLevelsOnceTheStageIsPastTheWithdrawal) {
+    // The backend's next withdrawal level can lag behind the stage reached.
+    GameDataManager::Instance().Userdata.NextStage_num = 1;
+    SetGuide(true);
+    Open();
+    EXPECT_EQ(view->Tips_txt->text, "还剩0关可提现");
+}
+
 TEST_F(RedPacketPanelScreenTest, OutsideTheGuideTheDoubledClaimWaitsForACompletedAd) {
     SetGuide(true);
     Open();
