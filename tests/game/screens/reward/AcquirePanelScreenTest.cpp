@@ -1,6 +1,7 @@
 #include "game/screens/reward/AcquirePanelScreen.h"
 
 #include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/core/GameDataManager.h"
@@ -16,6 +17,7 @@
 #include "tests/game/bridge/FakeAdService.h"
 #include "tests/game/bridge/FakeSdk.h"
 #include "tests/game/screens/ClaimBackend.h"
+#include "tests/support/SoundLog.h"
 
 #include <algorithm>
 
@@ -36,10 +38,10 @@ protected:
         bar = manager.GetUI<CurrencyPanelScreen>()->View<CurrencyPanelCtrl>();
     }
 
+    /// Opens or closes the gold feature. The configuration's first row of a feature stays for the process, so the
+    /// row is written in place rather than delivered again.
     static void SetGoldOpen(bool open) {
-        FunctionrData table;
-        table.data.FunctionConfig.push_back({106, "", open ? 1 : 0, 0, "", 0, 0});
-        FunctionOpenControl::Instance().SetFunctionData(table);
+        FunctionOpenControl::Instance().FunctionrParamDic[106] = {.function_id = 106, .is_unlock = open ? 1 : 0};
     }
 
     Ref<AcquirePanelCtrl> PopUp() {
@@ -103,6 +105,33 @@ TEST_F(AcquirePanelScreenTest, CashWithGoldClosedShowsTheTipForASecondBeforeTheI
     engine.RunFor(0.6);
     EXPECT_FALSE(ani.obj_Tips->ActiveSelf());
     EXPECT_EQ(FlyingRed(), 6);
+}
+
+TEST_F(AcquirePanelScreenTest, TheGoldSoundPlaysAfterTheTipOnlyWithGoldOpenAndSoundEffectsOn) {
+    struct Case {
+        bool goldOpen;
+        int soundEffects;
+        size_t plays;
+    };
+    const Case cases[] = {{true, 1, 1}, {true, 0, 0}, {false, 1, 0}};
+    for (const Case& test : cases) {
+        SetGoldOpen(test.goldOpen);
+        Preferences::Get().SetInt("Audio", test.soundEffects);
+        SoundLog sounds;
+        RedBagGoldAni::LoadGetTipPanel(0, 1.5f, 30);
+        RunFrames(5);
+        const Ref<AcquirePanelCtrl> view = PopUp();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->obj_Gold->ActiveSelf(), test.goldOpen);
+        Tap(view->ShowGet_btn);
+        EXPECT_EQ(RedBagGoldAni::Instance().img_Gold->Object().ActiveSelf(), test.goldOpen);
+        engine.RunFor(0.8);
+        EXPECT_TRUE(sounds.Of("getmoney").empty()) << "the sound waits for the tip";
+        engine.RunFor(0.6);
+        EXPECT_EQ(sounds.Of("getmoney").size(), test.plays)
+            << "gold " << test.goldOpen << ", sound effects " << test.soundEffects;
+        engine.RunFor(2);
+    }
 }
 
 TEST_F(AcquirePanelScreenTest, TheSurprisePacketPaysOnlyAfterAWatchedAdAndAGrantedReply) {
