@@ -27,6 +27,12 @@ protected:
         return {values[0].AsDouble(), values[1].AsDouble(), values[2].AsDouble(), values[3].AsDouble()};
     }
 
+    /// Whether the two rectangles, {x, y, width, height} in pixels, share any area.
+    static bool Overlap(const std::array<double, 4>& one, const std::array<double, 4>& other) {
+        return one[0] < other[0] + other[2] && other[0] < one[0] + one[2] && one[1] < other[1] + other[3] &&
+               other[1] < one[1] + one[3];
+    }
+
     /// Taps the guide's catcher, which lies over the step's target.
     void TapTarget() {
         Run("wait 0.6");
@@ -186,6 +192,10 @@ void TutorialJourneyTest::WalkToTheChest(bool killAtEachStep) {
     checkpoint();
     TapTarget();
     ASSERT_TRUE(IsOpen("DailyTreasureChestPanel"));
+    Run("wait 0.6");
+    EXPECT_TRUE(Overlap(RectOf("GuidePanel/GuideTips"), RectOf("higherBoxDraw_btn"))) << "the finger is on the chest";
+    for (const char* text : {"higherTimes", "notice_txt"})
+        EXPECT_FALSE(Overlap(RectOf("GuidePanel/GuideTips"), RectOf(text))) << "the finger covers " << text;
     TapTarget();
     Run("wait 2");
     EXPECT_TRUE(Done(401));

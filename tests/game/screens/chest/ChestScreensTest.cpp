@@ -31,6 +31,22 @@ protected:
         return view;
     }
 
+    /// The rectangle that the object covers on the canvas.
+    static Rect Covered(const SceneObject& object) {
+        const auto corners = object.transform.WorldCorners();
+        Vec2 low(corners[0]), high(corners[0]);
+        for (const Vec3& corner : corners) {
+            low = glm::min(low, Vec2(corner));
+            high = glm::max(high, Vec2(corner));
+        }
+        return Rect::FromCorners(low, high);
+    }
+
+    static bool Overlap(const Rect& one, const Rect& other) {
+        return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+               other.y < one.y + one.height;
+    }
+
     static std::vector<Vec2> Places(const LuckyLotteryPanelCtrl& view) {
         std::vector<Vec2> places;
         for (const auto& child : view.LotteryParent->Children())
@@ -144,4 +160,14 @@ TEST_F(ChestScreensTest, AScaleOfZeroShowsZeroAndOffersNoWithdrawal) {
     Tap(page->immediateWithDraw_btn->Object());
     EXPECT_THAT(ToastTexts(), testing::ElementsAre("用户余额不满0元"));
     EXPECT_EQ(log.Count("Start WithDraw"), 0);
+}
+
+TEST_F(ChestScreensTest, TheFingerOnTheAdvancedChestLeavesItsDrawsLeftAndTheNotesToRead) {
+    const Ref<DailyTreasureChestPanelCtrl> page = OpenChest();
+    ASSERT_TRUE(page->fingerGo->ActiveInHierarchy());
+    const Rect finger = Covered(*page->fingerGo);
+    EXPECT_TRUE(Overlap(finger, Covered(page->higherBoxDraw_btn->Object()))) << "the finger points at the button";
+    EXPECT_EQ(page->box_HigherRemainNum[1]->text, "今日仅剩2次");
+    for (const Ref<Text>& text : {page->box_HigherRemainNum[1], page->notice_txt})
+        EXPECT_FALSE(Overlap(finger, Covered(text->Object()))) << text->text;
 }
