@@ -3,6 +3,8 @@
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
 #include "tests/journeys/JourneyFixture.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -31,6 +33,24 @@ protected:
     static bool Overlap(const std::array<double, 4>& one, const std::array<double, 4>& other) {
         return one[0] < other[0] + other[2] && other[0] < one[0] + one[2] && one[1] < other[1] + other[3] &&
                other[1] < one[1] + one[3];
+    }
+
+    /// The shown texts of the other screens that lie partly under that object of the guide.
+    std::vector<std::string> TextsUnder(const std::string& name) {
+        const std::array<double, 4> over = RectOf(name);
+        std::vector<std::string> under;
+        const Json dump = Run("dump");
+        for (const Json& object : dump.Find("objects")->AsArray()) {
+            const std::string& path = object.Find("path")->AsString();
+            const Json* text = object.Find("text");
+            const Json* rect = object.Find("rect");
+            if (!text || text->AsString().empty() || !rect || path.find("/GuidePanel/") != std::string::npos)
+                continue;
+            const Json::Array& r = rect->AsArray();
+            if (Overlap(over, {r[0].AsDouble(), r[1].AsDouble(), r[2].AsDouble(), r[3].AsDouble()}))
+                under.push_back(path);
+        }
+        return under;
     }
 
     /// Taps the guide's catcher, which lies over the step's target.
@@ -126,6 +146,8 @@ void TutorialJourneyTest::WalkToTheChest(bool killAtEachStep) {
 
     // The introduction, then the first clear on the guide's copies of the largest group.
     ASSERT_TRUE(IsOpen("GuideEmigratedPanel"));
+    ASSERT_TRUE(IsShown("GuidePanel/btn_Skip"));
+    EXPECT_THAT(TextsUnder("GuidePanel/btn_Skip"), testing::IsEmpty()) << "the skip button covers nothing";
     checkpoint();
     ASSERT_TRUE(IsOpen("GuideEmigratedPanel"));
     Run("tap WithDraw_btn");
