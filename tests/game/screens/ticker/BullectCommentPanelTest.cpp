@@ -2,8 +2,10 @@
 
 #include "framework/ui/GameUIManager.h"
 #include "game/core/EventManagerEx.h"
+#include "game/screens/features/UIFurnctionsModuleScreen.h"
 #include "tests/framework/ui/ScreenTest.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace {
@@ -25,6 +27,13 @@ protected:
             if (const Ref<Bullet> item = anchor.Child(i)->GetComponent<Bullet>())
                 items.push_back(item);
         return items;
+    }
+
+    /// The lowest and the highest height that the object covers on the canvas.
+    static std::pair<float, float> Heights(const SceneObject& object) {
+        const auto corners = object.transform.WorldCorners();
+        const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        return {low, high};
     }
 
     std::shared_ptr<BullectCommentPanel> ticker;
@@ -95,3 +104,19 @@ TEST(BullectCommentCharactersTest, SplitsTextIntoWholeCharacters) {
 }
 
 } // namespace
+
+TEST_F(BullectCommentPanelTest, TheLanesRunClearOfTheFeatureEntriesProgressBar) {
+    manager.OpenUI<UIFurnctionsModuleScreen>();
+    RunFrames(2);
+    const auto entries = manager.GetUI<UIFurnctionsModuleScreen>();
+    ASSERT_TRUE(entries);
+    const Ref<SceneObject> bar = entries->View<UIFurnctionsModuleCtrl>()->Object().FindDescendant("Slider");
+    ASSERT_TRUE(bar);
+    const auto [barLow, barHigh] = Heights(*bar);
+    for (int lane = 0; lane < 2; ++lane)
+        for (const Ref<Bullet>& item : Items(lane)) {
+            const auto [low, high] = Heights(item->Object());
+            EXPECT_TRUE(high <= barLow || low >= barHigh)
+                << "lane " << lane << " spans " << low << " to " << high << ", the bar " << barLow << " to " << barHigh;
+        }
+}
