@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
@@ -202,6 +203,14 @@ TEST_F(GuideBoardTest, TheClearStepWaitsForTheFillAndPointsAtTheLargestGroup) {
     }
     const Ref<SceneObject> last = overlay->obj_Parent->Child(overlay->obj_Parent->ChildCount() - 1);
     EXPECT_TRUE(overlay->GuideTips->ActiveSelf());
+    // The tip lies over the hub's captions, so its bubble must hide them rather than let them show through.
+    ASSERT_TRUE(overlay->obj_GuideTips->ActiveSelf());
+    const std::shared_ptr<Texture> bubble =
+        Assets::Get().Load<Texture>(overlay->obj_GuideTips->GetComponent<Image>()->sprite->name);
+    ASSERT_TRUE(bubble);
+    const Vec2Int size = bubble->Size();
+    EXPECT_EQ(static_cast<int>(bubble->Pixels()[static_cast<size_t>((size.y / 2 * size.x + size.x / 2) * 4 + 3)]), 255)
+        << "the alpha at the bubble's centre";
     const Vec2 finger = overlay->GuideTips->transform.AnchoredPosition();
     EXPECT_NEAR(finger.x, last->transform.AnchoredPosition().x + 40, 20);
     EXPECT_NEAR(finger.y, last->transform.AnchoredPosition().y - 50, 20);
