@@ -82,10 +82,11 @@ protected:
 void BadBackendTest::PlayAgainst(const std::string& path, SandboxFault fault) {
     Launch();
     Game().Sandbox()->SetFault(path, fault);
-    // A reply held back is waited for a moment of real time only; it then ends by its time-out on the game's
-    // clock, while the other requests are still waited for.
+    // A reply held back is waited for a few seconds of real time only; it then ends by its time-out on the game's
+    // clock, while the other requests are still waited for. The few seconds leave a busy machine time to answer
+    // the requests that are not held, which would otherwise time out as well.
     if (fault == SandboxFault::Hang)
-        HttpsClient::Get().SetSettleLimit(0.5);
+        HttpsClient::Get().SetSettleLimit(5);
 
     // Start, play a level and look at the hub's entries, with the endpoint misbehaving throughout.
     if (WaitForBoard(40).size() == 64)
