@@ -71,12 +71,6 @@ public:
         return assets;
     }
 
-    /// Loads at the beginning of the next frame; the callback gets null on failure.
-    template <class T>
-    void LoadAsync(std::string address, Action<std::shared_ptr<T>> onDone) {
-        Defer([address, onDone] { onDone(Get().Load<T>(address)); });
-    }
-
     /// Runs a load of the caller's own at the beginning of the next frame.
     void Defer(Action<> load) { deferred.push_back(std::move(load)); }
 

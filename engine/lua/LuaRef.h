@@ -26,7 +26,6 @@ public:
 
     /// False for nil, for an empty reference and after the state has closed.
     explicit operator bool() const;
-    bool IsFunction() const;
     bool IsTable() const;
 
     /// Pushes the value on the stack of `onto` (a thread of the same state), or of the state's main thread; does

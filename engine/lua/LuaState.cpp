@@ -194,15 +194,6 @@ LuaRef::operator bool() const {
     return entry && entry->IsOpen();
 }
 
-bool LuaRef::IsFunction() const {
-    if (!*this)
-        return false;
-    Push();
-    const bool isFunction = lua_isfunction(entry->L, -1);
-    lua_pop(entry->L, 1);
-    return isFunction;
-}
-
 bool LuaRef::IsTable() const {
     if (!*this)
         return false;

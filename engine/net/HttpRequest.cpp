@@ -17,18 +17,7 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-bool IsSameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 } // namespace
-
-std::optional<std::string> HttpResponse::FindHeader(std::string_view name) const {
-    for (const HttpHeader& header : headers)
-        if (IsSameName(header.name, name))
-            return header.value;
-    return std::nullopt;
-}
 
 std::optional<std::string> FindRequestProblem(const HttpRequest& request) {
     for (const HttpHeader& header : request.headers) {

@@ -47,9 +47,6 @@ struct HttpResponse {
     std::string message;
 
     bool IsSuccess() const { return failure == HttpFailure::None; }
-
-    /// The first header of that name, compared without regard to case.
-    std::optional<std::string> FindHeader(std::string_view name) const;
 };
 
 /// Replies longer than this fail with `HttpFailure::TooLarge`.

@@ -41,9 +41,6 @@ void Tween::GoTo(double to) {
     }
     if (!std::exchange(isStarted, true)) {
         Startup();
-        Fire(onStart);
-        if (isKilled)
-            return;
     }
     const double full = FullDuration();
     to = to + tolerance >= full ? full : std::max(to, 0.0);

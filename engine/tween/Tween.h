@@ -34,7 +34,6 @@ public:
     bool autoKill = true;
 
     /// Each runs when it falls due; one that throws is logged and the tween goes on.
-    Action<> onStart;
     Action<> onUpdate;
     Action<> onStepComplete;
     Action<> onComplete;

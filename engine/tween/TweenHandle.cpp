@@ -43,10 +43,6 @@ TweenHandle& TweenHandle::From(bool isRelative) {
     return Set([&](Tween& target) { target.PlayFromEnd(isRelative); });
 }
 
-TweenHandle& TweenHandle::OnStart(Action<> callback) {
-    return Set([&](Tween& target) { target.onStart = std::move(callback); });
-}
-
 TweenHandle& TweenHandle::OnUpdate(Action<> callback) {
     return Set([&](Tween& target) { target.onUpdate = std::move(callback); });
 }

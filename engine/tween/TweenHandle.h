@@ -37,7 +37,6 @@ public:
     /// Plays from the end value given to the current value instead; `isRelative` counts it from the current one.
     TweenHandle& From(bool isRelative = false);
 
-    TweenHandle& OnStart(Action<> callback);
     TweenHandle& OnUpdate(Action<> callback);
     TweenHandle& OnStepComplete(Action<> callback);
     TweenHandle& OnComplete(Action<> callback);

@@ -27,22 +27,6 @@ bool ToggleGroup::AnyTogglesOn() const {
     return std::ranges::any_of(toggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
 }
 
-std::vector<Ref<Toggle>> ToggleGroup::ActiveToggles() const {
-    std::vector<Ref<Toggle>> on;
-    std::ranges::copy_if(toggles, std::back_inserter(on),
-                         [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
-    return on;
-}
-
-void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-    const bool allowed = std::exchange(allowSwitchOff, true);
-    const std::vector<Ref<Toggle>> members = toggles;
-    for (const Ref<Toggle>& toggle : members)
-        if (toggle)
-            toggle->Set(false, sendCallback);
-    allowSwitchOff = allowed;
-}
-
 void ToggleGroup::EnsureValidState() {
     if (!allowSwitchOff && !AnyTogglesOn() && !toggles.empty() && toggles.front())
         toggles.front()->SetIsOn(true);

@@ -19,10 +19,6 @@ public:
     void NotifyToggleOn(Toggle& toggle, bool sendCallback = true);
 
     bool AnyTogglesOn() const;
-    std::vector<Ref<Toggle>> ActiveToggles() const;
-
-    /// Turns every toggle off, also when switching off is not allowed.
-    void SetAllTogglesOff(bool sendCallback = true);
 
     /// Without `allowSwitchOff`, turns the first toggle on when none is.
     void EnsureValidState();
