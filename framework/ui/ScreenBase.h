@@ -17,8 +17,8 @@ class UISubCtrlBase;
 /// it has run. Once a screen has closed, handles to it read as empty and its `Weak` callbacks do nothing.
 ///
 /// A screen binds its widgets and reads its parameter (`Param<T>()`) in `OnLoadSuccessed`, which runs inside the
-/// open call after `OnInit`; `OnShow` follows before the view's first frame. Opening a screen that is already open
-/// hands it the new parameter and runs `OnInit` alone, so a screen that can be opened again reads it there.
+/// open call just before `OnInit`; `OnShow` follows before the view's first frame. Opening a screen that is already
+/// open hands it the new parameter and runs `OnInit` alone, so a screen that can be opened again reads it there.
 ///
 ///     class BreakOffPanelScreen final : public ScreenBase {
 ///     public:

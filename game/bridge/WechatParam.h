@@ -7,6 +7,7 @@
 
 /// What the WeChat authorisation page runs once the player has signed in, and when that fails.
 struct WechatParam : ScreenParameter, std::enable_shared_from_this<WechatParam> {
+    WechatParam() = default;
     explicit WechatParam(Action<> callback) : Callback(std::move(callback)) {}
 
     /// Sets `failCallback` and gives back the same parameter, which must be shared-owned.

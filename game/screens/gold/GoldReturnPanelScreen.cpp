@@ -15,20 +15,21 @@ constexpr int interstitialAd = 309;
 } // namespace
 
 GoldReturnPanelScreen::GoldReturnPanelScreen(std::shared_ptr<ScreenParameter> param)
-    : ScreenBase("GoldReturnPanel", param), mParam(std::dynamic_pointer_cast<WGoldReturnParam>(param)) {}
+    : ScreenBase("GoldReturnPanel", std::move(param)) {}
 
 void GoldReturnPanelScreen::OnLoadSuccessed() {
     mCtrl = View<GoldReturnPanelCtrl>();
+    mParam = Param<WGoldReturnParam>();
     RegisterScreenClose(mCtrl->Exit_btn);
     RegisterScreenClose(mCtrl->Get_btn);
 }
 
 void GoldReturnPanelScreen::OnInit() {
-    mCtrl->Txt_Moneny->text = "+" + std::to_string(mParam ? mParam->nGolden : 0);
+    mCtrl->Txt_Moneny->text = "+" + std::to_string(mParam->nGolden);
 }
 
 void GoldReturnPanelScreen::OnClose() {
-    RedBagGoldAni::LoadGetTipPanel(goldRewardKind, 0, mParam ? mParam->nGolden : 0);
+    RedBagGoldAni::LoadGetTipPanel(goldRewardKind, 0, mParam->nGolden);
     AdPlayManger::Instance().SetAdIsPlay("GoldSurCount", gateAd, {},
                                          [] { AdPlayManger::Instance().LoadAndShow(interstitialAd); });
 }

@@ -21,18 +21,17 @@ Rect GameGuideRectPanel::CanvasRectOf(const SceneObject& object) {
 
 void GameGuideRectPanel::OnLoadSuccessed() {
     mCtrl = View<GameGuideRectPanelCtrl>();
-    const auto para = std::dynamic_pointer_cast<GameGuideRectPanelPara>(param);
+    const Rect rect = Param<GameGuideRectPanelPara>()->rect;
     // The holder is active before the cut-out layer is made, so that the layer wakes with its image at once.
     mCtrl->guideController->SetActive(true);
     const Ref<SceneObject> layer = SceneObject::Create("highlight", mCtrl->guideController);
     highlight = layer->AddComponent<GuideMask>();
     highlight->type = EGuideType::Rect;
     highlight->scale = 1;
-    if (para && para->rect.width > 0 && para->rect.height > 0) {
+    if (rect.width > 0 && rect.height > 0) {
         target = SceneObject::Create("target", mCtrl->guideController);
-        target->transform.SetSize(Vec2(para->rect.width, para->rect.height));
-        target->transform.SetAnchoredPosition(
-            Vec2(para->rect.x + para->rect.width / 2, para->rect.y + para->rect.height / 2));
+        target->transform.SetSize(Vec2(rect.width, rect.height));
+        target->transform.SetAnchoredPosition(Vec2(rect.x + rect.width / 2, rect.y + rect.height / 2));
         highlight->target = target;
         highlight->scaleDuration = 0.5f;
     } else {

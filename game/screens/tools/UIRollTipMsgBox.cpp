@@ -10,9 +10,9 @@ void UIRollTipMsgBox::OnLoadSuccessed() {
 }
 
 void UIRollTipMsgBox::OnInit() {
-    m_Param = std::dynamic_pointer_cast<UIRollTipMsgBoxParameter>(param);
+    m_Param = Param<UIRollTipMsgBoxParameter>();
     m_Ctrl->flapScreenCtrl->Object().SetActive(false);
-    if (m_Param)
+    if (!m_Param->content.empty())
         ShowUIFlapScreen(m_Param->content);
 }
 

@@ -8,10 +8,11 @@ REGISTER_COMPONENT(WeChatPanelCtrl);
 REGISTER_SCREEN(WeChatPanelScreen);
 
 WeChatPanelScreen::WeChatPanelScreen(std::shared_ptr<ScreenParameter> param)
-    : ScreenBase("WeChatPanel", param), mParam(std::dynamic_pointer_cast<WechatParam>(param)) {}
+    : ScreenBase("WeChatPanel", std::move(param)) {}
 
 void WeChatPanelScreen::OnLoadSuccessed() {
     mCtrl = View<WeChatPanelCtrl>();
+    mParam = Param<WechatParam>();
     RegisterScreenClose(mCtrl->Exit_btn);
     mCtrl->Down_btn->onClick.AddListener({this, &WeChatPanelScreen::OnClickWxLogin});
 }
@@ -38,11 +39,9 @@ void WeChatPanelScreen::OnClickWxLogin() {
 void WeChatPanelScreen::OnLoginDone() {
     const std::shared_ptr<WechatParam> param = mParam;
     CloseSelf();
-    if (param)
-        param->Callback();
+    param->Callback();
 }
 
 void WeChatPanelScreen::OnLoginFailed() {
-    if (mParam)
-        mParam->failCallback();
+    mParam->failCallback();
 }

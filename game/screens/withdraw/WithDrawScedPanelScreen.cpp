@@ -20,10 +20,11 @@ constexpr int interstitialAd = 310;
 } // namespace
 
 WithDrawScedPanelScreen::WithDrawScedPanelScreen(std::shared_ptr<ScreenParameter> param)
-    : ScreenBase("WithDrawScedPanel", param), mParam(std::dynamic_pointer_cast<WithdrawScedParam>(param)) {}
+    : ScreenBase("WithDrawScedPanel", std::move(param)) {}
 
 void WithDrawScedPanelScreen::OnLoadSuccessed() {
     mCtrl = View<WithDrawScedPanelCtrl>();
+    mParam = Param<WithdrawScedParam>();
     mCtrl->Exit_btn->onClick.AddListener({this, &WithDrawScedPanelScreen::Withdraw});
     mCtrl->Down_txt->onClick.AddListener({this, &WithDrawScedPanelScreen::Withdraw});
 }
@@ -34,7 +35,7 @@ void WithDrawScedPanelScreen::OnInit() {
 
 // The reply and the ad come after the pop-up has gone, so neither step refers to it.
 void WithDrawScedPanelScreen::Withdraw() {
-    if (mParam && mParam->bIsGold) {
+    if (mParam->bIsGold) {
         NetTool::PostAsync<LoginResponse, WithdrawScedData>(NetToolConst::GOLDSCEDDATA,
                                                             GetGameDataControl::Instance().GetRequestInfo(),
                                                             Action<const WithdrawScedData&>(&OnGoldReturned), nullptr);

@@ -64,6 +64,18 @@ TEST_F(UIToolsTest, ToastsInABurstEndInAColumnAndGoAfterTwoAndAHalfSeconds) {
     EXPECT_TRUE(manager.IsHasUI<UIRollTipMsgBox>());
 }
 
+TEST_F(UIToolsTest, TheToastHostOpenedWithoutAMessageShowsNone) {
+    for (const std::shared_ptr<ScreenParameter>& param :
+         {std::shared_ptr<ScreenParameter>(), std::make_shared<ScreenParameter>()}) {
+        manager.OpenUI<UIRollTipMsgBox>(param);
+        const auto host = manager.GetUI<UIRollTipMsgBox>();
+        ASSERT_TRUE(host);
+        EXPECT_TRUE(host->GetSubScreens<UIFlapScreen>().empty());
+        manager.CloseUI<UIRollTipMsgBox>();
+        RunFrames(30);
+    }
+}
+
 TEST_F(UIToolsTest, AButtonShrinksWhilePressedAndClicksWithASound) {
     for (const bool isScale : {true, false}) {
         sounds.Clear();
