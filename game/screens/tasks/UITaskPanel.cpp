@@ -16,8 +16,7 @@ void UITaskPanel::OnInit() {
     logic = std::make_shared<OldUITaskLogicHelper>(buyPoint);
     logic->SetResources(mCtrl->sprites).RefreshPage(mCtrl->ima_change);
     for (const Ref<Button>& button : {mCtrl->btn_exit, mCtrl->btn_Close, mCtrl->btn_Go})
-        if (button)
-            button->onClick.AddListener([this] { CloseSelf(); });
+        RegisterScreenClose(button);
     questNetData.Requset([this](const std::shared_ptr<QuestNetData_UITaskPanel::LocalNetData>& list) {
         Sort(list->itemList);
         BuildCells(list);

@@ -17,7 +17,7 @@ constexpr int feedAd = 202;
 void UITaskRewardPanel::OnInit() {
     mCtrl = View<UITaskRewardPanelCtrl>();
     mParam = Param<UITaskRewardPanelPara>();
-    mCtrl->btn_exit->onClick.AddListener([this] { CloseSelf(); });
+    RegisterScreenClose(mCtrl->btn_exit);
     mCtrl->btn_ADReward->onClick.RemoveAllListeners();
     mCtrl->btn_ADReward->onClick.AddListener({this, &UITaskRewardPanel::OnAdClaim});
     mCtrl->btn_direcReward->onClick.AddListener({this, &UITaskRewardPanel::OnPlainClaim});

@@ -196,3 +196,17 @@ TEST_F(UITaskPanelTest, AClaimWithAnIdThatIsNotANumberIsNotSent) {
     EXPECT_EQ(FlyingRed(), 0);
     EXPECT_EQ(Tip(), "");
 }
+
+TEST_F(UITaskPanelTest, TheExitButtonOfAClosingDialogLeavesTheNextOneOpen) {
+    const Ref<UITaskRewardPanelCtrl> closing = OpenClaim(MakeRow(1, 1));
+    Tap(closing->btn_exit->Object());
+    EXPECT_FALSE(manager.IsHasUI<UITaskRewardPanel>());
+    // The next dialog opens while the first one still shrinks away, its button still there.
+    OldUITaskLogicHelper(BuyPoint_UITaskPanel{}).OpenReward(2, MakeRow(2, 1));
+    RunFrames(2);
+    ASSERT_TRUE(manager.IsHasUI<UITaskRewardPanel>());
+    ASSERT_TRUE(closing);
+    closing->btn_exit->onClick.Invoke();
+    RunFrames(1);
+    EXPECT_TRUE(manager.IsHasUI<UITaskRewardPanel>());
+}
