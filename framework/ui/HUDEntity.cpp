@@ -14,19 +14,14 @@ HUDEntity::HUDEntity(std::string perfabName, std::shared_ptr<HUDParameter> param
 void HUDEntity::Init() {
     if (!_perfabName.empty()) {
         isLoading = true;
-        const std::weak_ptr<LogicObject> self = weak_from_this();
-        const auto arrived = [self](Ref<SceneObject> instance) {
-            const auto entity = std::static_pointer_cast<HUDEntity>(self.lock());
-            if (entity && !entity->isClosed)
-                entity->OnInstance(instance);
+        // An instance that arrives after the item has closed or gone is not left behind.
+        const auto arrived = [this, life = Life()](Ref<SceneObject> instance) {
+            if (life.IsAlive() && !isClosed)
+                OnInstance(instance);
             else
                 Discard(instance);
         };
-        const auto failed = [self] {
-            if (const auto entity = std::static_pointer_cast<HUDEntity>(self.lock()))
-                entity->isLoading = false;
-        };
-        VintaroSimple::Instance().InstantiateAndLoadAsync(_perfabName, arrived, failed);
+        VintaroSimple::Instance().InstantiateAndLoadAsync(_perfabName, arrived, Weak([this] { isLoading = false; }));
     }
     OnInit();
 }

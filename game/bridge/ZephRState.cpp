@@ -33,11 +33,7 @@ void ZephRState::OnEnter(const std::shared_ptr<StateEvent>& /*data*/) {
         "ad_config",
         Action<std::shared_ptr<AdConfigData>>([](std::shared_ptr<AdConfigData>) { LoginState::SetProgress(0.1f); }),
         Action<>(), false));
-    const std::weak_ptr<bool> self = alive;
-    SdkMain::Instance().ZephRLogin([this, self](ESdkLoginCode code) {
-        if (self.lock())
-            OnZephRLogin(code);
-    });
+    SdkMain::Instance().ZephRLogin({this, &ZephRState::OnZephRLogin});
 }
 
 std::string_view ZephRState::TextFor(ESdkLoginCode loginCode) {

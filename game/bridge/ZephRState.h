@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "framework/core/IState.h"
 #include "game/bridge/AdConfigData.h"
 #include "game/bridge/ESdkLoginCode.h"
@@ -8,8 +9,8 @@
 
 /// The risk-control state (id 100) between the splash and the login: entering it starts the SDK's login chain,
 /// whose one result code comes to `OnZephRLogin` on the main thread. It stays until the login completes; every
-/// failure is a dialog.
-class ZephRState final : public IState {
+/// failure is a dialog. A late answer of the SDK, after the state has gone, does nothing.
+class ZephRState final : public IState, public LogicObject {
 public:
     static constexpr int stateId = 100;
 
@@ -35,7 +36,4 @@ public:
 
 private:
     void OnLoginComplate();
-
-    /// Ends with the state, so that a late answer of the SDK finds it gone.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

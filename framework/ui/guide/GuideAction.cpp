@@ -15,10 +15,7 @@ void GuideAction::PrepareAction() {
         StartAction();
         return;
     }
-    Scheduler::DaleyScheduler(data.delay, [weak = weak_from_this()] {
-        if (const auto self = weak.lock())
-            self->StartAction();
-    });
+    Scheduler::DaleyScheduler(data.delay, {this, &GuideAction::StartAction});
 }
 
 void GuideAction::StartAction() {
@@ -31,6 +28,10 @@ void GuideAction::ComplateAction() {
         GameUIManager::Instance().CloseUI(data.guideName);
 }
 
+std::shared_ptr<UIGuideScreenParam> GuideAction::ScreenParam() {
+    return std::make_shared<UIGuideScreenParam>(data, std::static_pointer_cast<GuideAction>(shared_from_this()));
+}
+
 void GuideAction::FindCloneButton() {
     const std::optional<GuideComponent> unit =
         data.atUiName.empty() ? GuideComponentMgr::Instance().FindGuideUnit(std::to_string(data.id))
@@ -41,8 +42,7 @@ void GuideAction::FindCloneButton() {
 
 void OverlayGuideAction::StartAction() {
     GuideAction::StartAction();
-    GameUIManager::Instance().OpenUI<UIGuideOverlayScreen>(
-        std::make_shared<UIGuideScreenParam>(data, shared_from_this()));
+    GameUIManager::Instance().OpenUI<UIGuideOverlayScreen>(ScreenParam());
 }
 
 void OverlayGuideAction::ComplateAction() {
@@ -52,8 +52,7 @@ void OverlayGuideAction::ComplateAction() {
 
 void HollowGuideAction::StartAction() {
     GuideAction::StartAction();
-    GameUIManager::Instance().OpenUI<UIGuideHollowScreen>(
-        std::make_shared<UIGuideScreenParam>(data, shared_from_this()));
+    GameUIManager::Instance().OpenUI<UIGuideHollowScreen>(ScreenParam());
 }
 
 void HollowGuideAction::ComplateAction() {
@@ -68,14 +67,14 @@ void HollowGuideAction::SendMaskRect() {
 void LuaGuideAction::StartAction() {
     GuideAction::StartAction();
     const std::string address = data.luaName;
-    const auto loaded = [weak = weak_from_this(), address](std::shared_ptr<TextAsset> script) {
-        const auto self = std::static_pointer_cast<LuaGuideAction>(weak.lock());
+    // A script that arrives after the guide has ended is not run, and is released all the same.
+    const Action<const std::string&> run = Weak([this](const std::string& text) { RunScript(text); });
+    const auto loaded = [run, address](std::shared_ptr<TextAsset> script) {
         if (!script) {
             Log::Error("LoadLuaScript error name:{0} ", address);
             return;
         }
-        if (self)
-            self->RunScript(script->text);
+        run(script->text);
         VintaroHelper::Instance().Release(script);
     };
     VintaroHelper::Instance().LoadAssetAsync<TextAsset>(address, loaded);

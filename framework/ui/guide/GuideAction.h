@@ -1,17 +1,19 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/lua/LuaRef.h"
 #include "framework/ui/ScreenParameter.h"
 #include "framework/ui/guide/GuideData.h"
 
 #include <memory>
 
+struct UIGuideScreenParam;
+
 /// What a started guide does, by its mode. The guide manager owns it from the start of the guide to its end;
 /// callbacks that it leaves behind hold it weakly.
-class GuideAction : public std::enable_shared_from_this<GuideAction> {
+class GuideAction : public LogicObject {
 public:
     explicit GuideAction(GuideData data) : data(std::move(data)) {}
-    virtual ~GuideAction() = default;
 
     GuideData data;
 
@@ -26,6 +28,10 @@ public:
 
     /// Tells the open guide screen where the target is, when it can be found.
     virtual void FindCloneButton();
+
+protected:
+    /// The parameter of a guide screen that shows this action.
+    std::shared_ptr<UIGuideScreenParam> ScreenParam();
 };
 
 /// Shows a clickable copy of the target above a dark mask.

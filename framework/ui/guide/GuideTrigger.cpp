@@ -34,10 +34,7 @@ bool GuideTrigger::HasTarget(const GuideData& data) {
 }
 
 void GuideTrigger::Init() {
-    scheduler = Scheduler::Get(&CoroutineMgr::Instance(), -1, tickSeconds, [weak = weak_from_this()] {
-        if (const auto self = weak.lock())
-            self->Tick();
-    });
+    scheduler = Scheduler::Get(&CoroutineMgr::Instance(), -1, tickSeconds, {this, &GuideTrigger::Tick});
     scheduler->StartScheduler();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/base/TypeName.h"
 #include "framework/core/SingletonTemplate.h"
 #include "framework/ui/guide/GuideManager.h"
@@ -8,11 +9,9 @@
 class Scheduler;
 
 /// Tests the waiting guides twice a second and starts the first whose conditions hold, at most one a tick.
-/// Subclasses add conditions in `IsTrigger`.
-class GuideTrigger : public std::enable_shared_from_this<GuideTrigger> {
+/// Subclasses add conditions in `IsTrigger`. Its ticks hold it weakly.
+class GuideTrigger : public LogicObject {
 public:
-    virtual ~GuideTrigger() = default;
-
     std::shared_ptr<Scheduler> scheduler;
 
     /// The waiting guides as the last tick saw them.

@@ -16,9 +16,10 @@
 /// `bCover` is set. A failed request asks the player to retry, or sends again at once when the retry dialog
 /// cannot open; the fifth failed send gives up, and the task
 /// completes as failed. A reply joins the cache only when the cache has no copy of the table, so with `bCover`
-/// the fresh copy reaches only this task's callback. Make it with `std::make_shared`; main thread only.
+/// the fresh copy reaches only this task's callback. A reply or a retry that comes after the task has gone does
+/// nothing. Make it with `std::make_shared`; main thread only.
 template <class T>
-class NetConfigTask final : public ITask, public std::enable_shared_from_this<NetConfigTask<T>> {
+class NetConfigTask final : public ITask, public LogicObject {
 public:
     /// The most requests that one task sends.
     static constexpr int maxSends = 5;
@@ -74,16 +75,9 @@ private:
     void Send() {
         GameConfigRequset request;
         request.table_name = configName;
-        const std::weak_ptr<NetConfigTask> weak = this->weak_from_this();
-        NetTool::PostAsync<GameConfigRequset, T>(NetToolConst::GAME_CONFIG, request,
-                                                 Action<const T&>([weak](const T& table) {
-                                                     if (const auto task = weak.lock())
-                                                         task->OnReply(table);
-                                                 }),
-                                                 Action<const std::string&>([weak](const std::string&) {
-                                                     if (const auto task = weak.lock())
-                                                         task->OnFail();
-                                                 }));
+        NetTool::PostAsync<GameConfigRequset, T>(
+            NetToolConst::GAME_CONFIG, request, Action<const T&>(this, &NetConfigTask::OnReply),
+            Action<const std::string&>(Weak([this](const std::string&) { OnFail(); })));
     }
 
     void OnReply(const T& table) {
@@ -109,11 +103,7 @@ private:
             isDone = false;
             return;
         }
-        const std::weak_ptr<NetConfigTask> weak = this->weak_from_this();
-        const Action<> retry([weak] {
-            if (const auto task = weak.lock())
-                task->isDone = false;
-        });
+        const Action<> retry = Weak([this] { isDone = false; });
         const Action<> exit([] { Engine::Get().Quit(); });
         ui.OpenCSUI("BreakOffPanelScreen", std::make_shared<BreakOffPanelScreenParameter>(retryText, retry, exit));
         if (!ui.IsHasUI<BreakOffPanelScreen>()) {

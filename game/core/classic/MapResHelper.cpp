@@ -9,16 +9,14 @@
 void MapResHelper::LoadSprites(const EliminateGameData& config, Action<> done) {
     data = config;
     sprites = {};
-    const std::weak_ptr<MapResHelper> self = weak_from_this();
     for (size_t index = 0; index < data.cubeIcon.size(); ++index) {
-        const auto arrive = [self, index, done](std::shared_ptr<Sprite> sprite) {
-            const std::shared_ptr<MapResHelper> helper = self.lock();
-            if (!helper || !sprite)
+        const auto arrive = Weak([this, index, done](std::shared_ptr<Sprite> sprite) {
+            if (!sprite)
                 return;
-            helper->sprites[index] = std::move(sprite);
-            if (helper->IsComplete() && done)
+            sprites[index] = std::move(sprite);
+            if (IsComplete() && done)
                 done();
-        };
+        });
         ResourcesMgr::LoadAssetAsync<Sprite>(Format("Art/CubeItemSprites/{0}.png", data.cubeIcon[index]), arrive);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Action.h"
+#include "engine/base/Ref.h"
 #include "game/core/classic/EliminateGameData.h"
 
 #include <array>
@@ -8,9 +9,9 @@
 
 class Sprite;
 
-/// Loads the older board's five tile sprites. Shared-owned, so that a load that arrives after its map has gone
-/// lands nowhere.
-class MapResHelper : public std::enable_shared_from_this<MapResHelper> {
+/// Loads the older board's five tile sprites. Shared-owned; a load that arrives after the helper has gone lands
+/// nowhere.
+class MapResHelper : public LogicObject {
 public:
     EliminateGameData data;
 

@@ -157,6 +157,24 @@ TEST_F(GuideTest, ALuaGuideHandsItsRecordToTheScript) {
     EXPECT_EQ(log.TakeErrors(" T is  invalid: GuideTest"), 1);
 }
 
+TEST_F(GuideTest, AScriptOrADelayThatEndsAfterItsGuideHasGoneStartsNothing) {
+    GuideData data;
+    data.id = 9;
+    data.mode = EGuideMode::Lua;
+    data.luaName = "GuideScript";
+    auto script = std::make_shared<LuaGuideAction>(data);
+    script->StartAction();
+    data.delay = 0.1f;
+    data.guideName = "GuideHostScreen";
+    auto delayed = std::make_shared<GuideAction>(data);
+    delayed->PrepareAction();
+    script.reset();
+    delayed.reset();
+    RunFrames(20);
+    EXPECT_EQ(log.Count("guide start 9"), 0);
+    EXPECT_FALSE(manager.IsHasUI("GuideHostScreen"));
+}
+
 TEST_F(GuideTest, AWaitingGuideHoldsBackTheOthersAndOneStartsPerTick) {
     Load(R"({"list":[{"id":1,"mode":2,"enable":true,"luaName":"GuideScript","wait":true},
                      {"id":2,"mode":2,"enable":true,"luaName":"GuideScript"},

@@ -137,9 +137,12 @@ TEST_F(HUDTest, AnItemIsKeptWhileItsTemplateLoadsAndReleasedWithItsObject) {
     EXPECT_THAT(heard, testing::IsSupersetOf({"close hud/Plate", "close hud/Bar"}));
     EXPECT_FALSE(VintaroSimple::Instance().Release("hud/Plate"));
 
-    // An item removed before its template arrived leaves no instance behind.
+    // An item removed before its template arrived leaves no instance behind, whether it is still held or gone.
     const auto early = Manager().CreateRoleHUD<Marker>(hero, Parameter("hud/Plate"), {});
+    auto dropped = Manager().CreateRoleHUD<Marker>(hero, Parameter("hud/Plate"), {});
     EXPECT_TRUE(Manager().DelRoleHUD(early));
+    EXPECT_TRUE(Manager().DelRoleHUD(dropped));
+    dropped.reset();
     RunFrames(3);
     EXPECT_TRUE(Scene::Get().FindAll<HUDObject>().empty());
     EXPECT_TRUE(group.entities.empty());

@@ -1,5 +1,6 @@
 #include "game/bridge/ZephRState.h"
 
+#include "game/bridge/SdkMain.h"
 #include "game/core/backend/GetGameDataControl.h"
 #include "game/core/feature/FunctionOpenControl.h"
 #include "game/screens/tutorial/GuideAndFunctionManger.h"
@@ -47,4 +48,15 @@ TEST_F(ZephRStateTest, TheKnownEcpmIsUploadedAndThenEveryTableIsFetchedAgain) {
     EXPECT_EQ(log.Count("UpdateConfig+更新所有配置表"), 1);
     EXPECT_FALSE(FunctionOpenControl::Instance().FunctionrParamDic.empty());
     EXPECT_FALSE(GuideAndFunctionManger::Instance().freshGuideConfig.data.FreshGuideConfig.empty());
+}
+
+TEST_F(ZephRStateTest, AnSdkAnswerAfterTheStateHasGoneDoesNothing) {
+    auto state = std::make_shared<ZephRState>();
+    state->OnEnter(nullptr);
+    state.reset();
+    SdkMain::Instance().loginResult(ESdkLoginCode::Forbidden);
+    Settle();
+    EXPECT_EQ(log.Count("OnZephRLogin"), 0);
+    // No account SDK is attached here, so its chain stops at its first step.
+    log.TakeErrors("there is no Java class");
 }

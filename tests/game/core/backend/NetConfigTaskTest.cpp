@@ -80,4 +80,13 @@ TEST_F(NetConfigTaskTest, AFailingTableGivesUpAfterFiveSendsWithOrWithoutItsDial
     log.TakeErrors("NoSuchTable");
 }
 
+TEST_F(NetConfigTaskTest, AReplyForATaskThatHasGoneIsDropped) {
+    auto task = std::make_shared<NetConfigTask<CMessageConfigData>>("TextConfig", nullptr, nullptr, false);
+    EXPECT_FALSE(task->work());
+    task.reset();
+    Settle();
+    EXPECT_EQ(GameDataManager::Instance().GetGameConfigData<CMessageConfigData>("TextConfig"), nullptr);
+    EXPECT_EQ(log.Count("添加表格：TextConfig"), 0);
+}
+
 } // namespace

@@ -178,3 +178,18 @@ TEST_F(MapControllerTest, TheLevelEndsOnceAndTheNextMapComesAfterTheBanner) {
     EXPECT_EQ(Scene::Get().FindAll<MapController>().size(), 1);
     EXPECT_TRUE(EliminateGameMgr::HasOldBoardMap());
 }
+
+TEST_F(MapControllerTest, SpritesThatArriveAfterTheirHelperHasGoneLandNowhere) {
+    int done = 0;
+    auto dropped = std::make_shared<MapResHelper>();
+    dropped->LoadSprites(EliminateGameData{}, [&done] { ++done; });
+    dropped.reset();
+    RunFrames(3);
+    EXPECT_EQ(done, 0);
+    // The same loads for a helper that stays complete it.
+    const auto kept = std::make_shared<MapResHelper>();
+    kept->LoadSprites(EliminateGameData{}, [&done] { done += 10; });
+    RunFrames(3);
+    EXPECT_EQ(done, 10);
+    EXPECT_TRUE(kept->IsComplete());
+}
