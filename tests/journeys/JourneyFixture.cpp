@@ -37,8 +37,9 @@ std::set<std::string> DealableSprites() {
 /// What opens over the board by itself, each with the exit that a player takes to play on: the pop-ups that a
 /// level's start may open, the ads that they and their exits may show, and the reward that a watched ad pays,
 /// whose button a feed ad may cover.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> popUpsOverTheBoard{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> popUpsOverTheBoard{{
     {"SurprisedRedPanel", "SurprisedRedPanel/Exit_btn"},
+    {"CostomsRedPanel", "CostomsRedPanel/Exit_btn"},
     {"LotteryPanel", "LotteryPanel/Exit_btn"},
     {"WeChatDrawTipsPanel", "WeChatDrawTipsPanel/btn_Exit"},
     {"SandboxRewardedAd", "btn_SandboxClose"},
