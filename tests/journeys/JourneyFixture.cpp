@@ -313,6 +313,13 @@ bool JourneyTest::CloseWhatCoversTheBoard(int seconds) {
     return !covering();
 }
 
+size_t JourneyTest::ClearBoardPastPopUps() {
+    size_t groups = 0;
+    for (int round = 0; round < 5 && !Tiles().empty() && CloseWhatCoversTheBoard(); ++round)
+        groups += ClearBoard().size();
+    return groups;
+}
+
 std::vector<size_t> JourneyTest::ClearBoard() {
     std::vector<size_t> groups;
     for (std::vector<Tile> tiles = Tiles(); groups.size() < 64; tiles = Tiles()) {

@@ -121,6 +121,10 @@ protected:
     /// left open.
     bool CloseWhatCoversTheBoard(int seconds = 30);
 
+    /// Clears the board as a player does who closes whatever opens over it meanwhile: a level's pop-ups, and the
+    /// panel of the red bag that wanders over the board when a tap lands on the bag. Gives the groups tapped.
+    size_t ClearBoardPastPopUps();
+
     /// Taps groups until none is left and waits for the board to empty. Gives the size of each group tapped,
     /// as the board showed it before the tap.
     std::vector<size_t> ClearBoard();

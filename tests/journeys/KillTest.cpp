@@ -131,8 +131,7 @@ TEST_F(KillTest, AKillWhileSavingOrClaimingLosesNothingThatWasConfirmed) {
     Launch();
     ASSERT_EQ(WaitForBoard(60).size(), 64);
     EXPECT_GE(GameDataManager::Instance().Userdata.stage_num, confirmed.stage);
-    ASSERT_TRUE(CloseWhatCoversTheBoard());
-    ClearBoard();
+    ClearBoardPastPopUps();
     EXPECT_TRUE(Tiles().empty());
     Run("quit");
 }

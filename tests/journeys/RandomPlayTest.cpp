@@ -106,13 +106,7 @@ TEST_P(RandomPlayTest, SeededTapsPausesAndNetworkLossLeaveALevelThatCanBeFinishe
         Launch("main", "", seed);
         ASSERT_EQ(WaitForBoard(60).size(), 64u);
         SkipTheGuide();
-        // Further on, a level's start and its clears open pop-ups over the board, which a player closes.
-        size_t groups = 0;
-        for (int round = 0; round < 5 && !Tiles().empty(); ++round) {
-            ASSERT_TRUE(CloseWhatCoversTheBoard());
-            groups += ClearBoard().size();
-        }
-        EXPECT_GT(groups, 0u);
+        EXPECT_GT(ClearBoardPastPopUps(), 0u);
         EXPECT_TRUE(Tiles().empty());
         EXPECT_EQ(Run("stats").Find("errors")->AsInt(), 0);
         Run("quit");
